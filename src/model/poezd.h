@@ -1,0 +1,104 @@
+/** @file poezd.h The train record, the list of all trains and the approach queues that refer to them. */
+#pragma once
+
+#include "platform/sys/massiv.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace pult {
+
+/** One train, on the line or waiting in an approach queue. Created zero-filled. */
+struct TRec_Poezd {
+    uint8_t vid_sostav = 0;        ///< 0 queued, 1 freight, 2 passenger, 3 shunting, 4 light engine
+    uint8_t napr = 0;              ///< 1 odd, 0 even
+    uint8_t skorost = 0;           ///< dm/s
+    uint8_t uskor = 0;             ///< acceleration state (128 + m braking)
+    uint16_t dlina_sost = 0;       ///< length, dm
+    uint16_t sekz_gol = 0;         ///< section of the head
+    uint16_t sekz_hv = 0;          ///< section of the tail
+    uint16_t rasst_gol = 0;        ///< head to the far end of sekz_gol, dm
+    uint16_t rasst_hv = 0;         ///< tail to the far end of sekz_hv, dm
+    uint8_t max_skorost_poezd = 0; ///< own maximum speed, dm/s
+    uint8_t faza = 0;              ///< tenth in which the train is worked
+    uint8_t skor_cel = 0;          ///< target speed, dm/s
+    uint8_t max_usk = 0;           ///< maximum acceleration, 10 cm/s²
+    uint8_t max_torm = 0;          ///< maximum braking, 10 cm/s²
+    uint8_t d_usk = 0;             ///< change of acceleration per second
+    uint8_t d_torm = 0;            ///< change of braking per second
+    uint8_t zapas_rasst = 0;       ///< distance margin, m
+    uint8_t rejim = 0;             ///< driving mode
+    uint8_t ves = 0;               ///< weight, 100 t
+    uint16_t nom_poezd = 0;        ///< train number
+    uint16_t km = 0;               ///< kilometre of the head
+    uint16_t km_dm = 0;            ///< head within the kilometre, dm
+    uint16_t stoyanka = 0;         ///< seconds standing
+    uint8_t zapas_skor1 = 0;
+    uint8_t zapas_skor2 = 0;
+    uint8_t zaderjka = 0;          ///< seconds before starting from a stop
+    uint16_t tr_stoyanka = 0;      ///< required standing time, s
+    uint8_t tip_sostav = 0;        ///< composition code 0..11
+    uint8_t zapas_skor = 0;
+    uint8_t ogr_pred = 0;
+    uint8_t gid_min = 0;
+    uint8_t gid_metka = 0;
+    uint8_t gid_sost = 0;
+    uint16_t gid_x = 0;
+    uint16_t gid_y = 0;
+    uint8_t doklad_schet = 0;
+    uint8_t doklad_min = 0;
+    uint8_t doklad_vid = 0;
+    uint8_t min_na_linii = 0;
+    uint16_t do_ost = 0;
+    uint8_t stanz_formir = 0;
+    uint8_t stanz_naznach = 0;
+    uint16_t och_zaderjka = 0;
+    uint16_t och_min_pribit = 0;
+    uint8_t och_sekunda = 0;
+    uint8_t och_sost = 0;
+    uint16_t och_opozd = 0;
+    uint8_t och_nom = 0;
+    uint8_t och_poz = 0;
+};
+
+/** Every train; 0-based. Per-step work in traffic/. */
+class TPoezd : public TSpisok<TRec_Poezd> {
+public:
+    TPoezd() : TSpisok("Poezd") {}
+    /** Moves the trains once per step. */
+    void Dvizhenie();
+};
+
+/** An approach queue: refers to queued trains of Poezd, owns none. */
+class TOchered_Form {
+public:
+    uint8_t podhod_stanz = 0;  ///< station the approach leads into
+    uint8_t podhod_napr = 0;   ///< direction of the arriving trains
+    uint8_t podhod_vid = 0;    ///< 1 approach from outside, 2 formed at the station
+    uint16_t podhod_sekz = 0;  ///< approach section
+
+    /** The queued train at index (0 = head); out of range throws. */
+    TRec_Poezd *GetItem(size_t i) const {
+        if (i >= v_.size()) Oshibka(QStringLiteral("Индекс очереди вне границ (%1)").arg(i));
+        return v_[i];
+    }
+    size_t Count() const { return v_.size(); }
+    void Add(TRec_Poezd *p) { v_.push_back(p); }
+    void Insert(size_t i, TRec_Poezd *p) { v_.insert(v_.begin() + static_cast<std::ptrdiff_t>(std::min(i, v_.size())), p); }
+    /** Takes the train at index out of the queue (the train stays in Poezd). */
+    TRec_Poezd *Extract(size_t i) { TRec_Poezd *p = GetItem(i); v_.erase(v_.begin() + static_cast<std::ptrdiff_t>(i)); return p; }
+    /** Removes a train from the queue when it is there. */
+    void Remove(const TRec_Poezd *p) { std::erase(v_, p); }
+    long IndexOf(const TRec_Poezd *p) const {
+        for (size_t i = 0; i < v_.size(); ++i) if (v_[i] == p) return static_cast<long>(i);
+        return -1;
+    }
+    void Clear() { v_.clear(); }
+    /** Works the queue once per step. */
+    void Obrabotka();
+
+private:
+    std::vector<TRec_Poezd *> v_;
+};
+
+} // namespace pult

@@ -1,0 +1,194 @@
+/** @file tablici.cpp The build of the line's object lists and tables, with the format checks. */
+#include "model/tablici.h"
+
+#include "model/porty.h"
+
+namespace pult {
+
+namespace {
+
+constexpr uint16_t konec_bloka = 65535; ///< the end marker
+
+/** A format error of a block: own box "Ошибка!", sets oshibka_dat. */
+bool Oshibka_Formata(Blok b)
+{
+    oshibka_dat = true;
+    Soobsh_Oshibka(QStringLiteral("Ошибка!"),
+                   QStringLiteral("Неверный формат блока данных %1 в data.dat").arg(QString::fromLatin1(Imya_Bloka(b))));
+    return false;
+}
+
+/** True when one of the words p .. p + n - 1 holds the end marker. */
+bool Est_Marker(uint32_t p, uint32_t n)
+{
+    for (uint32_t k = 0; k < n; ++k)
+        if (Dat(p + k) == konec_bloka) return true;
+    return false;
+}
+
+bool Stroim_Stanz()
+{
+    Stanz.Clear();
+    Stanz.Add(nullptr);
+    uint32_t p = nach_data_stanz();
+    const uint32_t fragm = nach_data_graph_fragm();
+    for (int s = 1; s <= Zagolovok(1); ++s) {
+        const uint32_t n = Dat(p + 1);
+        if (Est_Marker(p, n + 2)) return Oshibka_Formata(Blok::Stanz);
+        auto st = std::make_unique<TRec_Stanz>();
+        st->golos_dsp = static_cast<uint8_t>(Dat(p));
+        st->dsp_upr = static_cast<uint8_t>(Dat(fragm + 12u * static_cast<uint32_t>(s - 1) + 6));
+        for (uint32_t k = 0; k < n; ++k) st->mas_pereg.push_back(static_cast<uint8_t>(Dat(p + 2 + k)));
+        Stanz.Add(std::move(st));
+        p += n + 2;
+    }
+    return true;
+}
+
+bool Stroim_Zadan_DSP()
+{
+    Zadan_DSP.Clear();
+    bool ok = true;
+    Prohod_Bloka(Blok::Gorl_Stanz, nach_data_gorl_stanz(), 3, "Zadan_DSP", [&](uint32_t p) {
+        if (!ok) return;
+        if (Est_Marker(p, 3)) { ok = Oshibka_Formata(Blok::Gorl_Stanz); return; }
+        auto z = std::make_unique<TRec_Zadan_DSP>();
+        z->gorl_stanz = static_cast<uint8_t>(Dat(p));
+        z->gorl_chet = static_cast<uint8_t>(Dat(p + 1));
+        z->gorl_pereg = static_cast<uint8_t>(Dat(p + 2));
+        Zadan_DSP.Add(std::move(z));
+    });
+    return ok;
+}
+
+bool Stroim_Str()
+{
+    mas_str.clear();
+    const uint32_t nach = nach_data_str();
+    const uint32_t l0 = Dat(nach), l1 = Dat(nach + 1), l2 = Dat(nach + 2);
+    const uint32_t dlina = 3 + l0 + l1 + l2;
+    bool ok = true;
+    Prohod_Bloka(Blok::Str, nach + 3, dlina, "mas_str", [&](uint32_t p) {
+        if (!ok) return;
+        if (Est_Marker(p, dlina)) { ok = Oshibka_Formata(Blok::Str); return; }
+        TRec_Data_Str r;
+        r.sekz_str = Dat(p);
+        r.nom_str = static_cast<uint8_t>(Dat(p + 1));
+        r.nom_stanz = static_cast<uint8_t>(Dat(p + 2));
+        uint32_t q = p + 3;
+        auto lampi = [&](std::vector<uint16_t> &v, uint32_t n) {
+            for (uint32_t k = 0; k < n; ++k, ++q)
+                if (Dat(q) != 0) v.push_back(Dat(q));
+        };
+        lampi(r.lamp_obsh, l0);
+        lampi(r.lamp_plus, l1);
+        lampi(r.lamp_minus, l2);
+        mas_str.push_back(std::move(r));
+    });
+    return ok;
+}
+
+bool Stroim_Gr_Str()
+{
+    mas_gr_str.clear();
+    bool ok = true;
+    Prohod_Bloka(Blok::Gr_Str, nach_data_gr_str(), 4, "mas_gr_str", [&](uint32_t p) {
+        if (!ok) return;
+        if (Est_Marker(p, 4)) { ok = Oshibka_Formata(Blok::Gr_Str); return; }
+        mas_gr_str.push_back({static_cast<uint8_t>(Dat(p)), Dat(p + 1), Dat(p + 2), Dat(p + 3)});
+    });
+    return ok;
+}
+
+bool Stroim_Pereg()
+{
+    Pereg.Clear();
+    Pereg.Add(nullptr);
+    bool bez_blokov = false, ok = true;
+    Prohod_Bloka(Blok::Graph_Peregon, nach_data_graph_peregon(), 12, "Pereg", [&](uint32_t p) {
+        if (!ok) return;
+        if (Dat(p + 11) == 0) {
+            bez_blokov = true;
+        } else if (bez_blokov) {
+            // A record with block sections after one without them would shift every line section
+            // against its record.
+            ok = Oshibka_Formata(Blok::Graph_Peregon);
+        } else {
+            Pereg.Add(std::make_unique<TRec_Pereg>());
+        }
+    });
+    return ok;
+}
+
+bool Stroim_Ochered()
+{
+    ochered_podhod.clear();
+    bool ok = true;
+    Prohod_Bloka(Blok::Podhod_Form, nach_data_podhod_form(), 4, "ochered_podhod", [&](uint32_t p) {
+        if (!ok) return;
+        if (Est_Marker(p, 4)) { ok = Oshibka_Formata(Blok::Podhod_Form); return; }
+        auto o = std::make_unique<TOchered_Form>();
+        o->podhod_stanz = static_cast<uint8_t>(Dat(p));
+        o->podhod_napr = static_cast<uint8_t>(Dat(p + 1));
+        o->podhod_sekz = Dat(p + 2);
+        o->podhod_vid = static_cast<uint8_t>(Dat(p + 3));
+        ochered_podhod.push_back(std::move(o));
+    });
+    return ok;
+}
+
+bool Stroim_Schetchiki()
+{
+    kol_lamp = Dat(nach_data_graph_lamp()) + Dat(nach_data_graph_lamp() + 1);
+    kol_sekz = Zagolovok(3);
+    kol_mig_lamp = 0;
+    Prohod_Bloka(Blok::Mig_Lamp, nach_data_mig_lamp(), 1, "kol_mig_lamp", [&](uint32_t) { ++kol_mig_lamp; });
+    // Flashing indices are bytes: more lamps could not be addressed.
+    if (kol_mig_lamp > 255) return Oshibka_Formata(Blok::Mig_Lamp);
+    kol_zapros_marsh = 0;
+    kol_marsh_gotov = 0;
+    return true;
+}
+
+void Stroim_Massivi()
+{
+    save_zag.assign(18, 0);
+    mas_nastr.assign(24, 0);
+    sost_lamp.assign(static_cast<size_t>(kol_lamp), 0);
+    sost_sekz.assign(static_cast<size_t>(kol_sekz), 0);
+    sost_mig_lamp.assign(static_cast<size_t>(kol_mig_lamp), 0);
+    zapros_marsh.clear();
+    marsh_gotov.clear();
+    sost_gr_str.assign(16, 0);
+    lamp_koord.assign(3u * static_cast<size_t>(kol_lamp), 0);
+}
+
+} // namespace
+
+void Prohod_Bloka(Blok b, uint32_t nach, uint32_t dlina, const char *podprogramma,
+                  const std::function<void(uint32_t)> &rec)
+{
+    const uint32_t konec = Konec_Bloka(b);
+    for (uint32_t p = nach;; p += dlina) {
+        if (p >= konec || p >= kol_znach)
+            Oshibka(QStringLiteral("п/п %1 - не найден конец блока данных %2")
+                        .arg(QString::fromLatin1(podprogramma), QString::fromLatin1(Imya_Bloka(b))));
+        if (Dat(p) == konec_bloka) return;
+        rec(p);
+    }
+}
+
+bool Postroenie_Tablic()
+{
+    if (!Stroim_Stanz() || !Stroim_Zadan_DSP()) return false;
+    Strel.Clear();
+    Strel.Add(nullptr);
+    for (int i = 1; i <= Zagolovok(2); ++i) Strel.Add(std::make_unique<TRec_Strel>());
+    if (!Stroim_Str() || !Stroim_Gr_Str() || !Stroim_Pereg() || !Stroim_Ochered() || !Stroim_Schetchiki())
+        return false;
+    Stroim_Massivi();
+    Poezd.Clear();
+    return true;
+}
+
+} // namespace pult

@@ -1,0 +1,26 @@
+/** @file tablici.h Building the line's object lists, tables and state arrays from the data blocks. */
+#pragma once
+
+#include "model/globals.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace pult {
+
+/** Walks the records of a block that ends with the end marker: calls rec for the start index of every
+ *  record until a record whose word 0 is 65535. A record that would cross the end of its block (no end
+ *  marker) throws an error naming the routine. dlina = words per record. */
+void Prohod_Bloka(Blok b, uint32_t nach, uint32_t dlina, const char *podprogramma,
+                  const std::function<void(uint32_t)> &rec);
+
+/** Builds stations, task slots, switches, switch sections, switch groups, line sections, approach
+ *  queues, counts, state arrays and the train list. A format error shows its message, sets oshibka_dat
+ *  and returns false. */
+bool Postroenie_Tablic();
+
+/** The record index of line section k in Data_Graph_Peregon (12 words each). */
+inline uint32_t Zapis_Pereg(int k) { return nach_data_graph_peregon() + 12u * static_cast<uint32_t>(k - 1); }
+
+} // namespace pult
