@@ -1,0 +1,58 @@
+/** @file shema_vidzhet.h The widget that shows the composed diagram and the clock, and the main window's size. */
+#pragma once
+
+#include "model/porty.h"
+
+#include <QSize>
+#include <QWidget>
+
+namespace pult {
+
+/** How the main window is sized for a view: one picture pixel is one screen pixel. */
+struct TRazmer_Okna {
+    bool bez_ramki = false;       ///< the view is exactly the screen: borderless, full screen
+    bool gor_prokrutka = false;   ///< the screen is narrower than the view
+    bool vert_prokrutka = false;  ///< the screen is lower than the view, or a bordered window as high as it
+    int klient_shir = 0;          ///< width of the visible diagram area (viewport)
+    int klient_vis = 0;           ///< height of the visible diagram area (viewport)
+};
+
+/** Sizing of a view W x H (the diagram W x (H - 1)) on a screen; ramka_vis = the height the border and the menu
+ *  bar add, ramka_shir = the width the border adds. */
+TRazmer_Okna Vich_Razmer_Okna(QSize ekran, int W, int H, int ramka_shir = 0, int ramka_vis = 0);
+
+/** Shows image_mnem at one picture pixel per screen pixel and the clock face at its place; repaints only on
+ *  update(). Mouse moves and presses are passed on in diagram coordinates. */
+class TShema_Vidzhet : public QWidget {
+    Q_OBJECT
+public:
+    explicit TShema_Vidzhet(QWidget *parent = nullptr);
+    /** Takes the size of image_mnem (after a composition). */
+    void Ust_Razmer();
+    QSize sizeHint() const override;
+
+signals:
+    void Mysh_Dvizh(QPoint tochka, Qt::MouseButtons knopki, Qt::KeyboardModifiers mod);
+    void Mysh_Najata(QPoint tochka, Qt::MouseButton knopka, Qt::KeyboardModifiers mod);
+    void Mysh_Otpushena(QPoint tochka, Qt::MouseButton knopka, Qt::KeyboardModifiers mod);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+};
+
+/** The screen port of the model: coalesces repaint requests into one update() of the diagram widget. */
+class TEkran_Shema : public TPort_Ekran {
+public:
+    explicit TEkran_Shema(TShema_Vidzhet *v) : v_(v) {}
+    void Obnovit() override;
+    int Kol_Zaprosov() const { return zaprosi_; } ///< requests seen, for the benchmark
+
+private:
+    TShema_Vidzhet *v_;
+    int zaprosi_ = 0;
+};
+
+} // namespace pult
