@@ -31,6 +31,9 @@ extern QImage image_mnem;
 
 /** A new indexed picture of w x h filled with index ind, with the standard palette. */
 QImage Novaya_Kartina(int w, int h, uint8_t ind = Ind::Fon);
+/** A picture built into the program (resource :/display/<imya>) as indexed with the standard palette; a
+ *  missing one raises an error. */
+QImage Vstroennaya_Kartina(const QString &imya);
 /** The index at (x, y); vne when the point lies outside the picture. */
 uint8_t Pix(const QImage &k, int x, int y, uint8_t vne = Ind::Cherny);
 /** Sets the index at (x, y); a point outside the picture is ignored. */
