@@ -1,0 +1,64 @@
+/** @file okna_soobsh.cpp Error and selector boxes on QMessageBox. */
+#include "platform/qt/okna_soobsh.h"
+
+#include "platform/qt/selektor.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace pult {
+
+QString Norm_Perevodi_Strok(const QString &tekst)
+{
+    QString t = tekst;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+void TPort_Soobsh_Qt::Pokazat(Vid_Okna vid, const QString &zagolovok, const QString &tekst)
+{
+    // A box shown without a pause (a code that has no text, a track without a name) can be asked for again
+    // by steps running nested while it is open: one box of a text is enough.
+    const QString klyuch = zagolovok + QChar(0) + tekst;
+    if (otkritie_.contains(klyuch)) return;
+    otkritie_.insert(klyuch);
+    ++pokazano_;
+
+    QMessageBox okno;
+    okno.setWindowTitle(zagolovok);
+    okno.setText(Norm_Perevodi_Strok(tekst));
+    okno.setIcon(vid == Vid_Okna::Preduprezhdenie ? QMessageBox::Warning : QMessageBox::Critical);
+    QPushButton *ok = okno.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
+    okno.setDefaultButton(ok);
+    okno.setEscapeButton(ok);
+    // Modal to the whole application and above every window, so that nothing can resume the simulation
+    // behind it; the boxes have no owner window.
+    okno.setWindowModality(Qt::ApplicationModal);
+    okno.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    struct TZakrit {
+        QSet<QString> &s;
+        const QString &k;
+        ~TZakrit() { s.remove(k); }
+    } zakrit{otkritie_, klyuch};
+    okno.exec();
+}
+
+int TPort_Soobsh_Qt::Selektor(const QString &zagolovok, const QString &tekst, const QStringList &knopki)
+{
+    QMessageBox okno;
+    okno.setWindowTitle(zagolovok);
+    okno.setText(Norm_Perevodi_Strok(tekst));
+    okno.setIcon(QMessageBox::Information);
+    QList<QAbstractButton *> spisok;
+    for (int i = 0; i < knopki.size(); ++i)
+        spisok.push_back(okno.addButton(knopki[i], i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole));
+    if (spisok.isEmpty()) spisok.push_back(okno.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole));
+    okno.setDefaultButton(qobject_cast<QPushButton *>(spisok.first()));
+    Jdat_Okna(&okno);
+    return static_cast<int>(spisok.indexOf(okno.clickedButton()));
+}
+
+} // namespace pult
