@@ -22,6 +22,7 @@ QString Hex4(int v) { return QStringLiteral("%1").arg(v & 0xFFFF, 4, 16, QLatin1
 template <class Pred>
 int64_t Najti(Blok b, uint32_t dlina, Pred est)
 {
+    if (!nach_blokov[static_cast<int>(b)].naiden) return -1;
     const uint32_t konec = Konec_Bloka(b);
     for (uint32_t z = Nach(b); z + dlina <= konec && Dat(z) != konec_bloka; z += dlina)
         if (est(z)) return z;
