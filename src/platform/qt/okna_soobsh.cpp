@@ -57,6 +57,7 @@ int TPort_Soobsh_Qt::Selektor(const QString &zagolovok, const QString &tekst, co
         spisok.push_back(okno.addButton(knopki[i], i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole));
     if (spisok.isEmpty()) spisok.push_back(okno.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole));
     okno.setDefaultButton(qobject_cast<QPushButton *>(spisok.first()));
+    okno.setWindowFlag(Qt::WindowStaysOnTopHint, true); // not lost behind the full-screen console
     Jdat_Okna(&okno);
     return static_cast<int>(spisok.indexOf(okno.clickedButton()));
 }
