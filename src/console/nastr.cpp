@@ -1,11 +1,253 @@
-/** @file nastr.cpp The settings window and its setting bytes. */
+/** @file nastr.cpp The settings window: controls and setting bytes kept in step, the diagram composed on creation. */
 #include "console/nastr.h"
+
+#include "ui_nastr.h"
+
+#include "display/kompoziciya.h"
+#include "display/lampi.h"
+#include "display/palitra.h"
+#include "model/globals.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
 
 namespace pult {
 
-TForm_Nastr::TForm_Nastr(QWidget *parent) : QWidget(parent, Qt::Window)
+const std::array<TNastr_Bait, 24> nastr_baiti{{
+    {1, 0, 1},     {1, 0, 1},    {100, 50, 150}, {1, 0, 1},   {10, 1, 240}, {10, 1, 99},
+    {1, 0, 1},     {10, 1, 99},  {1, 0, 1},      {1, 0, 1},   {1, 0, 1},    {0, 0, 1},
+    {2, 1, 12},    {5, 1, 12},   {2, 0, 10},     {5, 0, 10},  {1, 0, 1},    {2, 0, 10},
+    {5, 0, 10},    {1, 1, 255},  {80, 0, 255},   {128, 0, 255}, {80, 0, 255}, {0, 0, 1},
+}};
+
+TForm_Nastr::TForm_Nastr(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      ui(new Ui::TForm_Nastr)
 {
-    setWindowTitle(QStringLiteral("Настройки"));
+    ui->setupUi(this);
+    setFixedSize(354, 496);
+    CheckBox_Pokaz_Knopki = ui->CheckBox_Pokaz_Knopki;
+    CheckBox_Podskazki_Knopki = ui->CheckBox_Podskazki_Knopki;
+    CheckBox_Sohr_Kajd = ui->CheckBox_Sohr_Kajd;
+    CheckBox_Sohr_Gid = ui->CheckBox_Sohr_Gid;
+    CheckBox_Ne_skrivat_menu = ui->CheckBox_Ne_skrivat_menu;
+    CheckBox_Podskazki_Graf = ui->CheckBox_Podskazki_Graf;
+    CheckBox_Dokl = ui->CheckBox_Dokl;
+    CheckBox_Golos = ui->CheckBox_Golos;
+    CheckBox_Avtom = ui->CheckBox_Avtom;
+    CheckBox_Vse_Tochki = ui->CheckBox_Vse_Tochki;
+    SpinEdit_Sohr_Kajd_Min = ui->SpinEdit_Sohr_Kajd_Min;
+    SpinEdit_Vsego_Zagr = ui->SpinEdit_Vsego_Zagr;
+    SpinEdit_Vsego_File = ui->SpinEdit_Vsego_File;
+    SpinEdit_Max_Opozd_Pass = ui->SpinEdit_Max_Opozd_Pass;
+    SpinEdit_Max_Opozd_Gruz = ui->SpinEdit_Max_Opozd_Gruz;
+    SpinEdit_Sr_Opozd_Pass = ui->SpinEdit_Sr_Opozd_Pass;
+    SpinEdit_Sr_Opozd_Gruz = ui->SpinEdit_Sr_Opozd_Gruz;
+    SpinEdit_Avt_Gen_Nij = ui->SpinEdit_Avt_Gen_Nij;
+    SpinEdit_Avt_Gen_Sever = ui->SpinEdit_Avt_Gen_Sever;
+    SpinEdit_Vid = ui->SpinEdit_Vid;
+    SpinEdit_Fon_Blue = ui->SpinEdit_Fon_Blue;
+    SpinEdit_Fon_Green = ui->SpinEdit_Fon_Green;
+    SpinEdit_Fon_Red = ui->SpinEdit_Fon_Red;
+    TrackBar_Yarkost = ui->TrackBar_Yarkost;
+    Label2 = ui->Label2;
+    Label18 = ui->Label18;
+    Button_Sbros = ui->Button_Sbros;
+
+    // The colour values are stepped, not typed.
+    for (QSpinBox *s : {SpinEdit_Fon_Blue, SpinEdit_Fon_Green, SpinEdit_Fon_Red})
+        if (auto *le = s->findChild<QLineEdit *>()) le->setReadOnly(true);
+
+    connect(CheckBox_Pokaz_Knopki, &QCheckBox::toggled, this, &TForm_Nastr::CheckBox_Pokaz_KnopkiClick);
+    connect(CheckBox_Podskazki_Knopki, &QCheckBox::toggled, this, &TForm_Nastr::CheckBox_Podskazki_KnopkiClick);
+    connect(CheckBox_Ne_skrivat_menu, &QCheckBox::toggled, this, &TForm_Nastr::CheckBox_Ne_skrivat_menuClick);
+    connect(TrackBar_Yarkost, &QSlider::valueChanged, this, &TForm_Nastr::TrackBar_YarkostChange);
+    connect(SpinEdit_Fon_Blue, &QSpinBox::valueChanged, this, &TForm_Nastr::SpinEdit_Fon_BlueChange);
+    connect(SpinEdit_Fon_Green, &QSpinBox::valueChanged, this, &TForm_Nastr::SpinEdit_Fon_GreenChange);
+    connect(SpinEdit_Fon_Red, &QSpinBox::valueChanged, this, &TForm_Nastr::SpinEdit_Fon_RedChange);
+    connect(SpinEdit_Vid, &QSpinBox::valueChanged, this, &TForm_Nastr::SpinEdit_VidChange);
+    connect(Button_Sbros, &QPushButton::clicked, this, &TForm_Nastr::Button_SbrosClick);
+    // A new save interval counts from now: otherwise the next save could fall due at once, or the count
+    // (refreshed into byte 4 every second) would never see the change at all.
+    connect(SpinEdit_Sohr_Kajd_Min, &QSpinBox::valueChanged, this, [](int v) {
+        schet_sohr = 0;
+        if (mas_nastr.size() > 4) mas_nastr[4] = static_cast<uint8_t>(v);
+    });
+    yarkost_fona = TrackBar_Yarkost->value();
+}
+
+TForm_Nastr::~TForm_Nastr() { delete ui; }
+
+/** The check box of byte i, or null. */
+static QCheckBox *Flajok(TForm_Nastr *f, int i)
+{
+    switch (i) {
+    case 0: return f->CheckBox_Pokaz_Knopki;
+    case 1: return f->CheckBox_Podskazki_Knopki;
+    case 3: return f->CheckBox_Sohr_Kajd;
+    case 6: return f->CheckBox_Sohr_Gid;
+    case 8: return f->CheckBox_Ne_skrivat_menu;
+    case 9: return f->CheckBox_Podskazki_Graf;
+    case 10: return f->CheckBox_Dokl;
+    case 11: return f->CheckBox_Golos;
+    case 16: return f->CheckBox_Avtom;
+    case 23: return f->CheckBox_Vse_Tochki;
+    default: return nullptr;
+    }
+}
+
+/** The spin edit of byte i, or null. */
+static QSpinBox *Schetchik(TForm_Nastr *f, int i)
+{
+    switch (i) {
+    case 4: return f->SpinEdit_Sohr_Kajd_Min;
+    case 5: return f->SpinEdit_Vsego_Zagr;
+    case 7: return f->SpinEdit_Vsego_File;
+    case 12: return f->SpinEdit_Max_Opozd_Pass;
+    case 13: return f->SpinEdit_Max_Opozd_Gruz;
+    case 14: return f->SpinEdit_Sr_Opozd_Pass;
+    case 15: return f->SpinEdit_Sr_Opozd_Gruz;
+    case 17: return f->SpinEdit_Avt_Gen_Nij;
+    case 18: return f->SpinEdit_Avt_Gen_Sever;
+    case 19: return f->SpinEdit_Vid;
+    case 20: return f->SpinEdit_Fon_Blue;
+    case 21: return f->SpinEdit_Fon_Green;
+    case 22: return f->SpinEdit_Fon_Red;
+    default: return nullptr;
+    }
+}
+
+void TForm_Nastr::Ust_Iz_Baitov()
+{
+    // A view of other line data cannot be composed: the first view stands in for it.
+    if (mas_nastr[19] < 1 || mas_nastr[19] > SpinEdit_Vid->maximum()) mas_nastr[19] = 1;
+    TrackBar_Yarkost->setValue(mas_nastr[2]); // the slider brings it into 50..150
+    for (int i : {0, 1, 3, 6, 8, 9, 10, 11, 16, 23}) Flajok(this, i)->setChecked(mas_nastr[i] != 0);
+    for (int i : {4, 5, 7, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22}) Schetchik(this, i)->setValue(mas_nastr[i]);
+}
+
+bool TForm_Nastr::FormCreate(bool sohr)
+{
+    if (mas_nastr.size() < 24) mas_nastr.resize(24);
+    SpinEdit_Vid->setMaximum(std::max(1, Kol_Vidov()));
+    if (sohr) {
+        Ust_Iz_Baitov();
+    } else {
+        for (int i = 0; i < 24; ++i) {
+            if (QCheckBox *c = Flajok(this, i)) mas_nastr[i] = c->isChecked() ? 1 : 0;
+            else if (QSpinBox *s = Schetchik(this, i)) mas_nastr[i] = static_cast<uint8_t>(s->value());
+        }
+        mas_nastr[2] = static_cast<uint8_t>(TrackBar_Yarkost->value());
+        mas_nastr[19] = 1;
+        SpinEdit_Vid->setValue(1);
+    }
+    yarkost_fona = TrackBar_Yarkost->value();
+    SpinEdit_VidChange();
+    const bool ok = sostavit ? sostavit() : ProrisMnemoshemi();
+    Ust_Cvet_Fon();
+    if (!ok) return false;
+    Ris_Vse_Lampi();
+    return true;
+}
+
+void TForm_Nastr::Obnovit_Baiti()
+{
+    for (int i : {0, 1, 3, 6, 8, 9, 10, 11, 16, 23}) mas_nastr[i] = Flajok(this, i)->isChecked() ? 1 : 0;
+    for (int i : {4, 5, 7, 12, 13, 14, 15, 17, 18, 19}) mas_nastr[i] = static_cast<uint8_t>(Schetchik(this, i)->value());
+}
+
+void TForm_Nastr::CheckBox_Pokaz_KnopkiClick()
+{
+    if (pokaz_knopki) pokaz_knopki(CheckBox_Pokaz_Knopki->isChecked());
+}
+
+void TForm_Nastr::CheckBox_Podskazki_KnopkiClick()
+{
+    if (podskazki_knopki) podskazki_knopki(CheckBox_Podskazki_Knopki->isChecked());
+}
+
+void TForm_Nastr::CheckBox_Ne_skrivat_menuClick()
+{
+    if (ne_skrivat_menu) ne_skrivat_menu(CheckBox_Ne_skrivat_menu->isChecked());
+}
+
+void TForm_Nastr::TrackBar_YarkostChange()
+{
+    const int v = TrackBar_Yarkost->value();
+    mas_nastr[2] = static_cast<uint8_t>(v);
+    Label2->setText(QString::number(v) + QStringLiteral("%"));
+    yarkost_fona = v;
+    if (pokazano_) Ust_Cvet_Fon();
+}
+
+void TForm_Nastr::Fon_Izmenen(int bait, int znach)
+{
+    mas_nastr[bait] = static_cast<uint8_t>(znach);
+    if (pokazano_) Ust_Cvet_Fon();
+}
+
+void TForm_Nastr::SpinEdit_Fon_BlueChange() { Fon_Izmenen(20, SpinEdit_Fon_Blue->value()); }
+void TForm_Nastr::SpinEdit_Fon_GreenChange() { Fon_Izmenen(21, SpinEdit_Fon_Green->value()); }
+void TForm_Nastr::SpinEdit_Fon_RedChange() { Fon_Izmenen(22, SpinEdit_Fon_Red->value()); }
+
+void TForm_Nastr::SpinEdit_VidChange()
+{
+    const int v = SpinEdit_Vid->value();
+    if (v < 1 || v > Kol_Vidov()) {
+        Label18->clear();
+        return;
+    }
+    const TVid_Mnemo m = Vid_Mnemo(v);
+    Label18->setText(QString::number(m.shir) + QStringLiteral(" x ") + QString::number(m.vis));
+}
+
+void TForm_Nastr::Button_SbrosClick()
+{
+    TrackBar_Yarkost->setValue(nastr_baiti[2].po_umolch);
+    SpinEdit_Fon_Blue->setValue(nastr_baiti[20].po_umolch);
+    SpinEdit_Fon_Green->setValue(nastr_baiti[21].po_umolch);
+    SpinEdit_Fon_Red->setValue(nastr_baiti[22].po_umolch);
+}
+
+void TForm_Nastr::showEvent(QShowEvent *e)
+{
+    static bool pervyi = true;
+    if (pervyi) { // centred on the desktop when first shown
+        pervyi = false;
+        if (QScreen *s = QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    pokazano_ = true;
+    if (deistviya_vkl) deistviya_vkl(false);
+    QWidget::showEvent(e);
+}
+
+void TForm_Nastr::hideEvent(QHideEvent *e)
+{
+    pokazano_ = false;
+    if (deistviya_vkl) deistviya_vkl(true);
+    if (SpinEdit_Sohr_Kajd_Min->value() != mas_nastr[4]) schet_sohr = 0;
+    for (int i : {4, 5, 7, 12, 13, 14, 15, 17, 18}) mas_nastr[i] = static_cast<uint8_t>(Schetchik(this, i)->value());
+    QWidget::hideEvent(e);
+}
+
+void TForm_Nastr::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TForm_Nastr::mouseMoveEvent(QMouseEvent *e)
+{
+    if (mysh_nad_oknom) mysh_nad_oknom();
+    QWidget::mouseMoveEvent(e);
 }
 
 } // namespace pult

@@ -55,4 +55,8 @@ private:
     int zaprosi_ = 0;
 };
 
+/** Plugs the clock digits, the colon, the flashing phase, the highlight's end and lamp painting into the
+ *  simulation loop's hook table. */
+void Podkluchit_Displei();
+
 } // namespace pult

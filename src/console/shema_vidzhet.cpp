@@ -1,0 +1,103 @@
+/** @file shema_vidzhet.cpp The diagram widget, the coalescing screen port and the main window's sizing rule. */
+#include "console/shema_vidzhet.h"
+
+#include "display/chasi.h"
+#include "display/kartina.h"
+#include "display/kompoziciya.h"
+#include "display/lampi.h"
+#include "display/miganie.h"
+#include "display/sekzii.h"
+#include "interlocking/sim_loop.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace pult {
+
+TRazmer_Okna Vich_Razmer_Okna(QSize ekran, int W, int H, int ramka_shir, int ramka_vis)
+{
+    TRazmer_Okna r;
+    if (ekran == QSize(W, H)) {
+        r.bez_ramki = true;
+        r.klient_shir = W;
+        r.klient_vis = H;
+        return r;
+    }
+    if (ekran.width() < W) {
+        r.gor_prokrutka = true;
+        r.klient_shir = ekran.width() - ramka_shir;
+    } else {
+        r.klient_shir = W;
+    }
+    // A bordered window exactly as high as the screen would hide the diagram's bottom rows (the station keys)
+    // under its border: it scrolls instead.
+    if (ekran.height() < H || ekran.height() == H) {
+        r.vert_prokrutka = true;
+        r.klient_vis = ekran.height() - ramka_vis;
+    } else {
+        r.klient_vis = H - 1;
+    }
+    return r;
+}
+
+TShema_Vidzhet::TShema_Vidzhet(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    Ust_Razmer();
+}
+
+void TShema_Vidzhet::Ust_Razmer()
+{
+    const QSize r = image_mnem.isNull() ? QSize(1, 1) : image_mnem.size();
+    setFixedSize(r);
+    update();
+}
+
+QSize TShema_Vidzhet::sizeHint() const { return image_mnem.isNull() ? QSize(1, 1) : image_mnem.size(); }
+
+void TShema_Vidzhet::paintEvent(QPaintEvent *e)
+{
+    QPainter p(this);
+    const QRect r = e->rect();
+    if (image_mnem.isNull()) {
+        p.fillRect(r, Qt::black);
+        return;
+    }
+    p.drawImage(r.topLeft(), image_mnem, r);
+    if (!image_clock.isNull()) p.drawImage(QPoint(vid_mnemo.chasi_x + 6, 6), image_clock);
+}
+
+void TShema_Vidzhet::mouseMoveEvent(QMouseEvent *e)
+{
+    emit Mysh_Dvizh(e->position().toPoint(), e->buttons(), e->modifiers());
+}
+
+void TShema_Vidzhet::mousePressEvent(QMouseEvent *e)
+{
+    emit Mysh_Najata(e->position().toPoint(), e->button(), e->modifiers());
+}
+
+void TShema_Vidzhet::mouseReleaseEvent(QMouseEvent *e)
+{
+    emit Mysh_Otpushena(e->position().toPoint(), e->button(), e->modifiers());
+}
+
+void TEkran_Shema::Obnovit()
+{
+    // update() only marks the widget: any number of requests in one step make one repaint.
+    ++zaprosi_;
+    if (v_) v_->update();
+}
+
+void Podkluchit_Displei()
+{
+    shagi.Ris_Cifra_Chas = [](int poz, int cifra) { Ris_Cifra_Chas(poz, cifra); };
+    shagi.Ris_Dvoetochie = [](bool gorit) { Ris_Dvoetochie(gorit); };
+    shagi.Ris_Faza_Mig = [](int faza) { Ris_Faza_Mig(faza); };
+    shagi.Vikl_Podsvet = [] { Ust_Podsvet(0, 1); };
+    shagi.Ris_Lamp = [](int lamp, int sost) { Ris_Lamp(lamp, sost); };
+}
+
+} // namespace pult
