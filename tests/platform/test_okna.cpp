@@ -201,6 +201,47 @@ TEST_F(Selektor, APauseInsideTheBoxStopsTheClock)
     EXPECT_EQ(pozje, pri_pauze);
 }
 
+TEST_F(Selektor, AnErrorBoxWithoutPauseLetsTimeRunAndIsNotRepeated)
+{
+    int prosili = 0;
+    long do_okna = -1, v_okne = -1;
+    shagi.Dvizhenie = [&] {
+        if (prosili++ == 0) {
+            do_okna = Desyatie();
+            Pozje(300, [&] {
+                v_okne = Desyatie();
+                Najat("Нет названия пути 7", "ОК");
+            });
+        }
+        Soobsh_Error(QStringLiteral("Нет названия пути 7")); // every step asks, none pauses
+    };
+    Sobytie();
+    EXPECT_GT(v_okne, do_okna + 5);
+    EXPECT_GT(prosili, 5);
+    EXPECT_EQ(port.Pokazano(), 1);
+    EXPECT_TRUE(timer1_vkl);
+}
+
+TEST_F(Selektor, AStepErrorBoxPausesAndNothingRunsUnderIt)
+{
+    int shagov = 0;
+    long do_okna = -1, v_okne = -1;
+    shagi.Dvizhenie = [&] {
+        if (shagov++) return;
+        do_okna = Desyatie();
+        Pozje(200, [&] {
+            v_okne = Desyatie();
+            EXPECT_EQ(Glubina_Selektora(), 1);
+            Najat("Стрелка не переводится", "ОК");
+        });
+        Soobsh_Oshibka_Shaga(QStringLiteral("Ошибка"), QStringLiteral("Стрелка не переводится"));
+    };
+    Sobytie();
+    EXPECT_EQ(v_okne, do_okna);
+    EXPECT_EQ(shagov, 1);
+    EXPECT_FALSE(timer1_vkl);
+}
+
 TEST_F(Selektor, BoxesStackAndReturnInReverseOrder)
 {
     std::vector<int> otveti;

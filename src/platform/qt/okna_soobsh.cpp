@@ -43,6 +43,9 @@ void TPort_Soobsh_Qt::Pokazat(Vid_Okna vid, const QString &zagolovok, const QStr
         const QString &k;
         ~TZakrit() { s.remove(k); }
     } zakrit{otkritie_, klyuch};
+    // Boxes keep the event loop running: a box shown from a step without a pause lets time run on as the
+    // console always did (a box after a pause runs nothing, the running flag is off).
+    TPacer_Urovnya pacer;
     okno.exec();
 }
 

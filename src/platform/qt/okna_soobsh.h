@@ -12,7 +12,8 @@ namespace pult {
 QString Norm_Perevodi_Strok(const QString &tekst);
 
 /** The message port on QMessageBox. Error boxes are application-modal, on top, with the error icon and the
- *  one button "ОК"; selector boxes are non-modal and let simulated time run on (see selektor.h). */
+ *  one button "ОК"; selector boxes are non-modal. Every box keeps the event loop and a pacer of its level
+ *  running (see selektor.h), so simulated time runs on unless the step paused before showing it. */
 class TPort_Soobsh_Qt : public TPort_Soobsh {
 public:
     void Pokazat(Vid_Okna vid, const QString &zagolovok, const QString &tekst) override;

@@ -6,16 +6,32 @@
  * local loops return in reverse order of opening, so a box opened first returns only after the later ones. */
 #pragma once
 
+#include <QTimer>
+
 class QDialog;
 
 namespace pult {
 
-/** Shows a dialog non-modally and waits in a local event loop until it is finished, while a 1 ms pacer of
- *  this level calls Timer1Timer() whenever the simulation runs. Returns the dialog's result code. The dialog
- *  is not deleted. */
+/** A pacer of one nesting level: while it lives, a 1 ms timer calls Timer1Timer() whenever the simulation
+ *  runs, and the level counts as a box waiting (Glubina_Selektora). Create one around every local loop that
+ *  may be entered from inside a step. */
+class TPacer_Urovnya {
+public:
+    TPacer_Urovnya();
+    ~TPacer_Urovnya();
+    TPacer_Urovnya(const TPacer_Urovnya &) = delete;
+    TPacer_Urovnya &operator=(const TPacer_Urovnya &) = delete;
+
+private:
+    QTimer taimer_;
+};
+
+/** Shows a dialog non-modally and waits in a local event loop until it is finished, while a pacer of this
+ *  level drives the simulation. Returns the dialog's result code. The dialog is not deleted. */
 int Jdat_Okna(QDialog *okno);
 
-/** How many selector boxes are waiting now (0 in the top-level loop). Shutting down must wait for 0. */
+/** How many boxes are waiting in their own loops now (0 in the top-level loop). Shutting down must wait
+ *  for 0: a step suspended under a box still uses the lists. */
 int Glubina_Selektora();
 
 } // namespace pult
