@@ -1,0 +1,141 @@
+/** @file pult_bmp.cpp Drawing Pult.bmp: the name bands, the station fragments with their lamp glyphs, and the views. */
+#include "liniya.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+namespace linegen {
+
+namespace {
+
+// The palette of the diagram at the default background (80, 128, 80).
+const QRgb palitra[16] = {
+    qRgb(0, 0, 0),       qRgb(80, 128, 80),  qRgb(40, 64, 40),  qRgb(64, 64, 64),
+    qRgb(32, 32, 32),    qRgb(72, 96, 72),   qRgb(255, 255, 128), qRgb(128, 128, 64),
+    qRgb(168, 192, 104), qRgb(255, 0, 0),    qRgb(128, 0, 0),   qRgb(168, 64, 40),
+    qRgb(0, 255, 0),     qRgb(0, 128, 0),    qRgb(40, 192, 40), qRgb(0, 255, 255),
+};
+const QRgb fon = palitra[1], chern = palitra[0], tyomn = palitra[3], tyomn_chern = palitra[4],
+           tyomn_fon = palitra[5], goluboi = palitra[15];
+
+constexpr int bmp_shirina = 1024; ///< width of Pult.bmp
+constexpr int polya = 3;          ///< margin of a fragment around its drawing
+
+/** The area a glyph of width code w covers. */
+QSize Razmer_Glifa(int w)
+{
+    if (w >= 1 && w <= 45) return {w, 3};
+    if (w >= 101 && w <= 200) return {5, w - 100};
+    if (w > 200) return {3, w - 200};
+    return {0, 0};
+}
+
+/** A lamp glyph: dark grey body, the four corners in the half shade of the ground they stand on. */
+void Glif(QImage &img, int x, int y, int w)
+{
+    const QSize r = Razmer_Glifa(w);
+    const QRgb ugol = img.pixel(x - 1, y) == fon ? tyomn_fon : tyomn_chern;
+    for (int j = 0; j < r.height(); ++j)
+        for (int i = 0; i < r.width(); ++i) {
+            const bool krai_x = i == 0 || i == r.width() - 1, krai_y = j == 0 || j == r.height() - 1;
+            img.setPixel(x + i, y + j, krai_x && krai_y && r.width() > 1 && r.height() > 1 ? ugol : tyomn);
+        }
+}
+
+/** Moves a station's drawing so that its anchor stands in the middle of the fragment. */
+void Granici(TLiniya &l, TStanz_G &st)
+{
+    int x1 = 100000, y1 = 100000, x2 = -100000, y2 = -100000;
+    for (const TPrim &p : st.prim) {
+        x1 = std::min(x1, p.x1); y1 = std::min(y1, p.y1);
+        x2 = std::max(x2, p.x2); y2 = std::max(y2, p.y2);
+    }
+    for (const auto &[n, lp] : l.lampi) {
+        if (lp.st != st.kod) continue;
+        const QSize r = Razmer_Glifa(lp.w);
+        x1 = std::min(x1, lp.x); y1 = std::min(y1, lp.y);
+        x2 = std::max(x2, lp.x + r.width() - 1); y2 = std::max(y2, lp.y + r.height() - 1);
+    }
+    st.x1 = x1 - polya; st.y1 = y1 - polya; st.x2 = x2 + polya; st.y2 = y2 + polya;
+}
+
+/** One station name band: black letters on dark grey, the cyan marker after the name. */
+void Polosa_Imeni(QImage &img, int i, const QString &tekst)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    int razmer = 10, m = 0;
+    for (;; --razmer) {
+        f.setPixelSize(razmer);
+        m = QFontMetrics(f).horizontalAdvance(tekst) + 4;
+        if (m <= 94 || razmer <= 6) break;
+    }
+    if (m > 94) Oshibka_Opisaniya(QStringLiteral("название %1 не помещается в табло").arg(tekst));
+    const int y0 = 10 * i;
+    for (int y = y0; y < y0 + 9; ++y)
+        for (int x = 0; x < m; ++x) img.setPixel(x, y, tyomn);
+    QImage tmp(m, 9, QImage::Format_RGB32);
+    tmp.fill(tyomn);
+    {
+        QPainter p(&tmp);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(f);
+        p.setPen(QColor(chern));
+        const QFontMetrics fm(f);
+        p.drawText(2, (9 - fm.height()) / 2 + fm.ascent(), tekst);
+    }
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < m; ++x) img.setPixel(x, y0 + y, tmp.pixel(x, y) == chern ? chern : tyomn);
+    img.setPixel(m, y0, goluboi);
+}
+
+} // namespace
+
+QByteArray Risovat_Pult(TLiniya &l)
+{
+    // fragment sizes, then their places in the picture right of the name bands
+    int x = 100, y = 2, ryad = 0;
+    for (auto &[kod, st] : l.stanz) {
+        Granici(l, st);
+        const int w = st.x2 - st.x1 + 1, h = st.y2 - st.y1 + 1;
+        if (x + w > bmp_shirina - 2) {
+            x = 100;
+            y += ryad + 3;
+            ryad = 0;
+        }
+        st.bx = x - st.x1;
+        st.by = y - st.y1;
+        x += w + 3;
+        ryad = std::max(ryad, h);
+    }
+    l.bmp_w = bmp_shirina;
+    l.bmp_h = std::max(y + ryad + 2, 132);
+    QImage img(l.bmp_w, l.bmp_h, QImage::Format_RGB32);
+    img.fill(fon);
+    img.setPixel(0, 9, goluboi);
+    for (const auto &[kod, st] : l.stanz) {
+        Polosa_Imeni(img, kod - 1, st.tablichka);
+        for (const TPrim &p : st.prim)
+            for (int yy = p.y1; yy <= p.y2; ++yy)
+                for (int xx = p.x1; xx <= p.x2; ++xx) img.setPixel(st.bx + xx, st.by + yy, chern);
+    }
+    for (const auto &[n, lp] : l.lampi) {
+        if (lp.st == 0) continue;
+        const TStanz_G &st = l.stanz.at(lp.st);
+        Glif(img, st.bx + lp.x, st.by + lp.y, lp.w);
+    }
+    QVector<QRgb> tabl(palitra, palitra + 16);
+    const QImage ind = img.convertToFormat(QImage::Format_Indexed8, tabl, Qt::ThresholdDither);
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    if (!ind.save(&buf, "BMP")) Oshibka_Opisaniya(QStringLiteral("не удалось записать Pult.bmp"));
+    return b;
+}
+
+} // namespace linegen

@@ -1,0 +1,850 @@
+/** @file stroitel.cpp Building the stations, line sections, lamps, routes and fragment drawings of the line. */
+#include "liniya.h"
+
+#include <algorithm>
+
+namespace linegen {
+
+namespace {
+
+constexpr int shag_ryada = 14; ///< vertical distance of two track rows in a fragment
+constexpr int zona_puti = 30;  ///< width of a track's lamp bar
+constexpr int dlina_puti_pix = 46; ///< width of a track's band between the two fans
+
+/** Track number : section pairs of a key like "tracks=6:6,4:4". */
+QVector<std::pair<int, int>> Pari(const TStroka_Opis &o, const QString &k)
+{
+    QVector<std::pair<int, int>> v;
+    for (const QString &s : o.Str(k).split(',', Qt::SkipEmptyParts)) {
+        const QStringList p = s.split(':');
+        if (p.size() != 2) Oshibka_Opisaniya(QStringLiteral("строка %1: %2 ждёт пары путь:секция").arg(o.nomer).arg(k));
+        v.push_back({p[0].toInt(), p[1].toInt()});
+    }
+    return v;
+}
+
+/** The drawing and section helpers of one station. */
+struct TPostroika {
+    TLiniya &l;
+    TStanz_G &st;
+
+    void Polosa(int x1, int y, int x2) { st.prim.push_back({TPrim::Polosa, x1, y - 2, x2, y + 2}); }
+    void Vert(int x, int y1, int y2) { st.prim.push_back({TPrim::Polosa, x - 2, std::min(y1, y2) - 2, x + 2, std::max(y1, y2) + 2}); }
+    /** A bar lamp inside a band from x1 to x2 on row y. */
+    int Bar(int lamp, int x1, int x2, int y, const QString &chto)
+    {
+        return l.Lamp_Fragm(lamp, st.kod, x1, y - 1, x2 - x1 + 1, chto);
+    }
+    /** A signal head (5 x 5): below the band for direction 1, above it for direction 0. */
+    int Signal(int lamp, int x, int y, int d, const QString &chto)
+    {
+        return l.Lamp_Fragm(lamp, st.kod, x, d == 1 ? y + 4 : y - 8, 105, chto);
+    }
+    /** A route-key lamp (5 x 3). */
+    int Klyuch(int x, int y, const QString &chto)
+    {
+        const int n = l.Lamp_Fragm(0, st.kod, x, y, 5, chto);
+        l.mig.push_back(n);
+        return static_cast<int>(l.mig.size()) - 1;
+    }
+    TSekz &Sek(int n, const QString &imya, int dlina, int v_pass = 60, int v_gruz = 60, int v_bok = 0)
+    {
+        TSekz &s = l.S(n);
+        if (s.est) Oshibka_Opisaniya(QStringLiteral("секция %1 описана дважды").arg(n));
+        s.est = true;
+        s.st = st.kod;
+        s.imya = imya;
+        s.w[6] = dlina;
+        s.w[10] = v_pass;
+        s.w[11] = v_gruz;
+        s.w[12] = v_bok;
+        return s;
+    }
+};
+
+
+// ---- Station 1: tracks, the А park, the two spurs and the group throats -----------------------------
+
+void Stanz_Nv(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
+{
+    TPostroika p{l, st};
+    const auto puti = Pari(o, QStringLiteral("tracks"));
+    const auto park = Pari(o, QStringLiteral("park"));
+    const int b = o.Chislo("b"), a = o.Chislo("a"), s16 = o.Chislo("s16"), s14 = o.Chislo("s14"),
+              s15 = o.Chislo("s15"), s19 = o.Chislo("s19");
+    const int dl = o.Chislo("len"), dl_park = o.Chislo("parklen");
+    // rows: T1 on the main row 0; the А park from row 0 down, the spur S15 one row above it
+    int y_min = 0, y_max = 0;
+    int r0 = -1;
+    for (int i = 0; i < puti.size(); ++i)
+        if (puti[i].first == 1) r0 = i;
+    if (r0 < 0) Oshibka_Opisaniya(QStringLiteral("станция 1: нет пути 1"));
+    // x layout from the left (the spurs) to the right (the line)
+    p.Polosa(0, 0, 24);                               // S19
+    const int lamp19 = p.Bar(0, 1, 22, 0, QStringLiteral("S19"));
+    p.Polosa(24, 0, 38);                              // S14
+    const int l14 = p.Bar(0, 26, 36, 0, QStringLiteral("S14"));
+    p.Vert(40, 0, shag_ryada * (park.size() - 1));
+    p.Vert(82, -shag_ryada, shag_ryada * (park.size() - 1));
+    p.Polosa(20, -shag_ryada, 82);                    // S15
+    const int l15 = p.Bar(0, 24, 67, -shag_ryada, QStringLiteral("S15"));
+    p.Polosa(82, 0, 100);                             // S16
+    const int l16 = p.Bar(0, 86, 97, 0, QStringLiteral("S16"));
+    const int yv = -shag_ryada * r0, yn = shag_ryada * (puti.size() - 1 - r0);
+    p.Vert(102, yv, yn);
+    p.Vert(148, yv, yn);
+    p.Polosa(146, 0, 166);                            // S9
+    const int l9 = p.Bar(0, 152, 163, 0, QStringLiteral("S9"));
+    p.Polosa(166, 0, 190);                            // S8
+    const int l8 = p.Bar(0, 169, 184, 0, QStringLiteral("S8"));
+    st.lev_x = 0; st.lev_y = 0; st.prav_x = 190; st.prav_y = 0;
+    y_min = std::min(-shag_ryada, yv); y_max = std::max(shag_ryada * (int(park.size()) - 1), yn);
+
+    l.data_sekz.push_back({b, l8});
+    l.data_sekz.push_back({a, l9});
+    l.data_sekz.push_back({s16, l16});
+    l.data_sekz.push_back({s14, l14});
+    l.data_sekz.push_back({s19, lamp19});
+
+    // the pseudo-track 104 (spur S15) stands first in Data_Put
+    l.puti.insert(l.puti.begin(), TPut{s15, l15, 1, 1, 104, 4, 0});
+
+    const int sig_t1 = o.Chislo("t1odd"), sig_ev = o.Chislo("tev"), sig_park_ev = o.Chislo("pev");
+    const int sig15 = o.Chislo("spur15"), sig19 = o.Chislo("spur19");
+    p.Signal(sig19, 17, 0, 1, QStringLiteral("S19 нечётный вход"));
+    p.Signal(sig15, 72, -shag_ryada, 1, QStringLiteral("S15 нечётный вход"));
+    p.Signal(sig_park_ev, 44, 0, 0, QStringLiteral("парк А чётный выход"));
+    p.Signal(sig_ev, 106, yv, 0, QStringLiteral("пути 1-7 чётный выход"));
+
+    TSekz &S8 = p.Sek(b, QStringLiteral("ст.1 B"), o.Chislo("len8"));
+    S8.w[4] = a;
+    l.Svyaz(b, 0, a);
+    TSekz &S9 = p.Sek(a, QStringLiteral("ст.1 A (g0)"), o.Chislo("len9"), 60, 60, 40);
+    S9.w[1] = b;
+    S9.w[3] = 100;
+    S9.w[4] = puti[r0].second;
+    TSekz &S16 = p.Sek(s16, QStringLiteral("ст.1 A (g8, g9)"), o.Chislo("len16"), 60, 60, 40);
+    S16.w[0] = 108;
+    S16.w[1] = puti[r0].second;
+    S16.w[3] = 109;
+    S16.w[4] = park[0].second;
+    TSekz &S14 = p.Sek(s14, QStringLiteral("ст.1 A (g10)"), o.Chislo("len14"), 60, 60, 40);
+    S14.w[0] = 110;
+    S14.w[1] = park[0].second;
+    S14.w[4] = s19;
+    TSekz &S15 = p.Sek(s15, QStringLiteral("ст.1 тупик 104"), o.Chislo("len15"));
+    S15.w[1] = s16;
+    S15.w[8] = sig15;
+    l.Svyaz(s15, 1, s16);
+    TSekz &S19 = p.Sek(s19, QStringLiteral("ст.1 тупик"), o.Chislo("len19"));
+    S19.w[1] = s14;
+    S19.w[8] = sig19;
+    l.Svyaz(s19, 1, s14);
+
+    for (int i = 0; i < puti.size(); ++i) {
+        const int y = shag_ryada * (i - r0);
+        const auto [nom, s] = puti[i];
+        p.Polosa(100, y, 148);
+        const int lp = p.Bar(0, 110, 139, y, QStringLiteral("путь %1").arg(nom));
+        const int sig = nom == 1 ? sig_t1 : 0;
+        const int so = p.Signal(sig, 140, y, 1, QStringLiteral("путь %1 нечётный выход").arg(nom));
+        TSekz &t = p.Sek(s, QStringLiteral("ст.1 путь %1").arg(nom), dl);
+        t.w[1] = a;
+        t.w[4] = s16;
+        t.w[8] = so;
+        t.w[9] = sig_ev;
+        l.Svyaz(s, 1, a);
+        l.Svyaz(s, 0, s16);
+        l.puti.push_back(TPut{s, lp, 1, 1, nom, 1, 0});
+        st.puti.push_back(s);
+        l.zakr_sv.push_back({so, a});
+    }
+    for (int i = 0; i < park.size(); ++i) {
+        const int y = shag_ryada * i;
+        const auto [nom, s] = park[i];
+        p.Polosa(38, y, 82);
+        const int lp = p.Bar(0, 46, 69, y, QStringLiteral("путь %1").arg(nom));
+        const int so = p.Signal(0, 72, y, 1, QStringLiteral("путь %1 нечётный выход").arg(nom));
+        TSekz &t = p.Sek(s, QStringLiteral("ст.1 путь %1").arg(nom), dl_park);
+        t.w[1] = s16;
+        t.w[4] = s14;
+        t.w[8] = so;
+        t.w[9] = sig_park_ev;
+        l.Svyaz(s, 1, s16);
+        l.Svyaz(s, 0, s14);
+        l.puti.push_back(TPut{s, lp, 1, 1, nom, 2, 0});
+        st.puti.push_back(s);
+        l.zakr_sv.push_back({so, s16});
+    }
+    l.zakr_sv.push_back({sig_t1, a});
+    l.zakr_sv.push_back({sig19, s14});
+    l.zakr_sv.push_back({sig_park_ev, s14});
+    l.zakr_sv.push_back({sig15, s16});
+    l.zakr_sv.push_back({sig_ev, s16});
+    st.y1 = y_min - 10;
+    st.y2 = y_max + 10;
+    st.lev_sekz = 0;
+    st.prav_sekz = b;
+}
+
+// ---- Stations 3 and 5: two group throats between the line sections ---------------------------------
+
+void Stanz_Dsp(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
+{
+    TPostroika p{l, st};
+    const auto puti = Pari(o, QStringLiteral("tracks"));
+    const int bl = o.Chislo("bl"), al = o.Chislo("al"), ar = o.Chislo("ar"), br = o.Chislo("br");
+    const int gl = o.Chislo("gl"), gr = o.Chislo("gr"), dl = o.Chislo("len");
+    int r0 = -1;
+    for (int i = 0; i < puti.size(); ++i)
+        if (puti[i].first == 1) r0 = i;
+    if (r0 < 0) Oshibka_Opisaniya(QStringLiteral("станция %1: нет пути 1").arg(st.kod));
+    const int yv = -shag_ryada * r0, yn = shag_ryada * (puti.size() - 1 - r0);
+    p.Polosa(0, 0, 20);
+    const int lbl = p.Bar(0, 7, 18, 0, QStringLiteral("B"));
+    p.Polosa(20, 0, 36);
+    const int lal = p.Bar(0, 22, 33, 0, QStringLiteral("A"));
+    p.Vert(38, yv, yn);
+    const int x0 = 36, x1 = x0 + dlina_puti_pix;
+    p.Vert(x1 + 2, yv, yn);
+    p.Polosa(x1, 0, x1 + 16);
+    const int lar = p.Bar(0, x1 + 4, x1 + 14, 0, QStringLiteral("A"));
+    p.Polosa(x1 + 16, 0, x1 + 36);
+    const int lbr = p.Bar(0, x1 + 18, x1 + 29, 0, QStringLiteral("B"));
+    st.lev_x = 0; st.lev_y = 0; st.prav_x = x1 + 36; st.prav_y = 0;
+    l.data_sekz.push_back({bl, lbl});
+    l.data_sekz.push_back({al, lal});
+    l.data_sekz.push_back({ar, lar});
+    l.data_sekz.push_back({br, lbr});
+    const int t1 = puti[r0].second;
+    TSekz &Bl = p.Sek(bl, QStringLiteral("B чётной горловины"), o.Chislo("lenb"));
+    Bl.w[1] = al;
+    l.Svyaz(bl, 1, al);
+    TSekz &Al = p.Sek(al, QStringLiteral("A чётной горловины (g%1)").arg(gl), o.Chislo("lena"), 60, 60, 40);
+    Al.w[0] = 100 + gl;
+    Al.w[1] = t1;
+    Al.w[4] = bl;
+    TSekz &Ar = p.Sek(ar, QStringLiteral("A нечётной горловины (g%1)").arg(gr), o.Chislo("lena"), 60, 60, 40);
+    Ar.w[1] = br;
+    Ar.w[3] = 100 + gr;
+    Ar.w[4] = t1;
+    l.Svyaz(ar, 1, br);
+    TSekz &Br = p.Sek(br, QStringLiteral("B нечётной горловины"), o.Chislo("lenb"));
+    Br.w[4] = ar;
+    for (int i = 0; i < puti.size(); ++i) {
+        const int y = shag_ryada * (i - r0);
+        const auto [nom, s] = puti[i];
+        p.Polosa(x0, y, x1);
+        const int lp = p.Bar(0, x0 + 8, x0 + 8 + zona_puti - 1, y, QStringLiteral("путь %1").arg(nom));
+        const int sch = p.Signal(0, x0 + 2, y, 0, QStringLiteral("путь %1 чётный выход").arg(nom));
+        const int sn = p.Signal(0, x1 - 7, y, 1, QStringLiteral("путь %1 нечётный выход").arg(nom));
+        TSekz &t = p.Sek(s, QStringLiteral("ст.%1 путь %2").arg(st.kod).arg(nom), dl);
+        t.w[1] = ar;
+        t.w[4] = al;
+        t.w[8] = sn;
+        t.w[9] = sch;
+        l.Svyaz(s, 1, ar);
+        l.Svyaz(s, 0, al);
+        l.puti.push_back(TPut{s, lp, 1, st.kod, nom, 3, 0});
+        st.puti.push_back(s);
+        l.zakr_sv.push_back({sch, al});
+        l.zakr_sv.push_back({sn, ar});
+    }
+    st.y1 = yv - 10;
+    st.y2 = yn + 10;
+    st.lev_sekz = bl;
+    st.prav_sekz = br;
+}
+
+// ---- Station 7: the junction, two even throats (main line and branch) -------------------------------
+
+void Stanz_Uzel(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
+{
+    TPostroika p{l, st};
+    const auto puti = Pari(o, QStringLiteral("tracks"));
+    const int a1 = o.Chislo("a1"), b1 = o.Chislo("b1"), a2 = o.Chislo("a2"), b2 = o.Chislo("b2"),
+              ar = o.Chislo("ar"), br = o.Chislo("br"), dl = o.Chislo("len");
+    const int ev1 = o.Chislo("ev1"), ev2 = o.Chislo("ev2");
+    int r0 = -1;
+    for (int i = 0; i < puti.size(); ++i)
+        if (puti[i].first == 1) r0 = i;
+    const int yv = -shag_ryada * r0, yn = shag_ryada * (puti.size() - 1 - r0);
+    const int yb = yv - shag_ryada; // the branch row
+    p.Polosa(0, 0, 20);
+    const int lb1 = p.Bar(0, 7, 18, 0, QStringLiteral("B"));
+    p.Polosa(20, 0, 36);
+    const int la1 = p.Bar(0, 22, 33, 0, QStringLiteral("A g1"));
+    p.Polosa(0, yb, 20);
+    const int lb2 = p.Bar(0, 7, 18, yb, QStringLiteral("B ветви"));
+    p.Polosa(20, yb, 36);
+    const int la2 = p.Bar(0, 22, 33, yb, QStringLiteral("A g2"));
+    p.Vert(38, yb, yn);
+    const int x0 = 36, x1 = x0 + dlina_puti_pix;
+    p.Vert(x1 + 2, yv, yn);
+    p.Polosa(x1, 0, x1 + 16);
+    const int lar = p.Bar(0, x1 + 4, x1 + 14, 0, QStringLiteral("A g3"));
+    p.Polosa(x1 + 16, 0, x1 + 36);
+    const int lbr = p.Bar(0, x1 + 18, x1 + 29, 0, QStringLiteral("B"));
+    p.Signal(ev1, 24, 0, 0, QStringLiteral("чётный выход на S%1").arg(a1));
+    p.Signal(ev2, 24, yb, 0, QStringLiteral("чётный выход на S%1").arg(a2));
+    st.lev_x = 0; st.lev_y = 0; st.prav_x = x1 + 36; st.prav_y = 0; st.vetv_x = 0; st.vetv_y = yb;
+    l.data_sekz.push_back({b1, lb1});
+    l.data_sekz.push_back({a1, la1});
+    l.data_sekz.push_back({b2, lb2});
+    l.data_sekz.push_back({a2, la2});
+    l.data_sekz.push_back({ar, lar});
+    l.data_sekz.push_back({br, lbr});
+    const int t1 = puti[r0].second;
+    TSekz &B1 = p.Sek(b1, QStringLiteral("B чётной горловины"), o.Chislo("lenb"));
+    B1.w[1] = a1;
+    l.Svyaz(b1, 1, a1);
+    TSekz &A1 = p.Sek(a1, QStringLiteral("A чётной горловины (g1)"), o.Chislo("lena"), 60, 60, 40);
+    A1.w[0] = 101;
+    A1.w[1] = t1;
+    A1.w[4] = b1;
+    TSekz &B2 = p.Sek(b2, QStringLiteral("B горловины ветви"), o.Chislo("lenb"));
+    B2.w[1] = a2;
+    l.Svyaz(b2, 1, a2);
+    TSekz &A2 = p.Sek(a2, QStringLiteral("A горловины ветви (g2)"), o.Chislo("lena"), 60, 60, 40);
+    A2.w[0] = 102;
+    A2.w[1] = t1;
+    A2.w[4] = b2;
+    TSekz &Ar = p.Sek(ar, QStringLiteral("A нечётной горловины (g3)"), o.Chislo("lena"), 60, 60, 40);
+    Ar.w[1] = br;
+    Ar.w[3] = 103;
+    Ar.w[4] = t1;
+    l.Svyaz(ar, 1, br);
+    TSekz &Br = p.Sek(br, QStringLiteral("B нечётной горловины"), o.Chislo("lenb"));
+    Br.w[4] = ar;
+    for (int i = 0; i < puti.size(); ++i) {
+        const int y = shag_ryada * (i - r0);
+        const auto [nom, s] = puti[i];
+        p.Polosa(x0, y, x1);
+        const int lp = p.Bar(0, x0 + 8, x0 + 8 + zona_puti - 1, y, QStringLiteral("путь %1").arg(nom));
+        const int sn = p.Signal(0, x1 - 7, y, 1, QStringLiteral("путь %1 нечётный выход").arg(nom));
+        TSekz &t = p.Sek(s, QStringLiteral("ст.7 путь %1").arg(nom), dl);
+        t.w[1] = ar;
+        t.w[4] = a1;
+        t.w[8] = sn;
+        t.w[9] = ev1;
+        l.Svyaz(s, 1, ar);
+        l.Svyaz(s, 0, a1);
+        if (nom % 2 == 1) l.Svyaz(s, 0, a2); // towards the branch only the odd tracks
+        l.puti.push_back(TPut{s, lp, 1, 7, nom, 3, 0});
+        st.puti.push_back(s);
+        l.zakr_sv.push_back({sn, ar});
+    }
+    l.zakr_sv.push_back({ev1, a1});
+    l.zakr_sv.push_back({ev2, a2});
+    st.y1 = yb - 10;
+    st.y2 = yn + 10;
+    st.lev_sekz = b1;
+    st.prav_sekz = br;
+    st.vetv_sekz = b2;
+}
+
+// ---- Station 12: two parks, the entry tracks and the exits beyond the line's end --------------------
+
+void Stanz_Surgut(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
+{
+    TPostroika p{l, st};
+    const auto park1 = Pari(o, QStringLiteral("park1"));
+    const auto park2 = Pari(o, QStringLiteral("park2"));
+    const int b = o.Chislo("b"), a = o.Chislo("a"), a2 = o.Chislo("a2"), s311 = o.Chislo("s311"),
+              s312 = o.Chislo("s312"), s313 = o.Chislo("s313"), s314 = o.Chislo("s314"), dl = o.Chislo("len");
+    const int odd1 = o.Chislo("odd1"), odd2 = o.Chislo("odd2"), in311 = o.Chislo("in311");
+    const int yv = -shag_ryada * park2.size(), yn = shag_ryada * (park1.size() - 1);
+    const int y313 = -shag_ryada * ((park2.size() + 1) / 2);
+    p.Polosa(0, 0, 20);
+    const int lb = p.Bar(0, 7, 18, 0, QStringLiteral("S300"));
+    p.Polosa(20, 0, 36);
+    const int la = p.Bar(0, 22, 33, 0, QStringLiteral("S309"));
+    p.Vert(38, yv, yn);
+    const int x0 = 36, x1 = x0 + dlina_puti_pix;
+    p.Vert(x1 + 2, 0, yn);
+    p.Vert(x1 + 2, yv, -shag_ryada);
+    p.Polosa(x1, 0, x1 + 16);
+    const int l310 = p.Bar(0, x1 + 3, x1 + 10, 0, QStringLiteral("S310"));
+    p.Vert(x1 + 14, 0, shag_ryada);
+    p.Polosa(x1 + 14, shag_ryada, x1 + 50);
+    const int l314 = p.Bar(0, x1 + 18, x1 + 47, shag_ryada, QStringLiteral("S314"));
+    p.Polosa(x1 + 16, 0, x1 + 40);
+    const int l311 = p.Bar(0, x1 + 18, x1 + 38, 0, QStringLiteral("S311"));
+    p.Polosa(x1 + 40, 0, x1 + 70);
+    const int l312 = p.Bar(0, x1 + 42, x1 + 68, 0, QStringLiteral("S312"));
+    p.Polosa(x1, y313, x1 + 50);
+    const int l313 = p.Bar(0, x1 + 6, x1 + 47, y313, QStringLiteral("S313"));
+    p.Signal(odd1, x1 - 12, 0, 1, QStringLiteral("парк 1 нечётный выход"));
+    p.Signal(odd2, x1 - 12, y313, 1, QStringLiteral("парк 2 нечётный выход"));
+    p.Signal(in311, x1 + 18, 0, 0, QStringLiteral("S311 чётный вход"));
+    st.lev_x = 0; st.lev_y = 0; st.prav_x = x1 + 70; st.prav_y = 0;
+    l.data_sekz.push_back({b, lb});
+    l.data_sekz.push_back({a, la});
+    l.data_sekz.push_back({a2, l310});
+    l.data_sekz.push_back({s311, l311});
+    l.data_sekz.push_back({s312, l312});
+    l.data_sekz.push_back({s313, l313});
+    l.data_sekz.push_back({s314, l314});
+    const int t101 = park1[0].second;
+    TSekz &B = p.Sek(b, QStringLiteral("ст.12 B"), o.Chislo("lenb"));
+    B.w[1] = a;
+    l.Svyaz(b, 1, a);
+    TSekz &A = p.Sek(a, QStringLiteral("ст.12 A (g4)"), o.Chislo("lena"), 60, 60, 40);
+    A.w[0] = 104;
+    A.w[1] = t101;
+    A.w[4] = b;
+    TSekz &S310 = p.Sek(a2, QStringLiteral("ст.12 A (g5)"), o.Chislo("len310"), 60, 60, 40);
+    S310.w[1] = s311;
+    S310.w[3] = 105;
+    S310.w[4] = t101;
+    l.Svyaz(a2, 1, s311);
+    l.Svyaz(a2, 1, s314);
+    TSekz &S311 = p.Sek(s311, QStringLiteral("ст.12 I-й путь приёма"), o.Chislo("len311"), 60, 60);
+    S311.w[1] = s312;
+    S311.w[4] = a2;
+    S311.w[9] = in311;
+    l.Svyaz(s311, 1, s312);
+    TSekz &S312 = p.Sek(s312, QStringLiteral("ст.12 вход"), o.Chislo("len312"), 60, 60);
+    S312.w[4] = s311;
+    TSekz &S313 = p.Sek(s313, QStringLiteral("ст.12 выход (g6)"), o.Chislo("len313"), 60, 60, 40);
+    S313.w[3] = 106;
+    S313.w[4] = park2[0].second;
+    TSekz &S314 = p.Sek(s314, QStringLiteral("ст.12 выход"), o.Chislo("len314"), 60, 60);
+    S314.w[4] = a2;
+    auto put = [&](int nom, int s, int y, bool perv) {
+        p.Polosa(x0, y, x1);
+        const int lp = p.Bar(0, x0 + 8, x0 + 8 + zona_puti - 1, y, QStringLiteral("путь %1").arg(nom));
+        const int sch = p.Signal(0, x0 + 2, y, 0, QStringLiteral("путь %1 чётный выход").arg(nom));
+        TSekz &t = p.Sek(s, QStringLiteral("ст.12 путь %1").arg(nom), dl);
+        t.w[1] = perv ? a2 : s313;
+        t.w[4] = a;
+        t.w[8] = perv ? odd1 : odd2;
+        t.w[9] = sch;
+        l.Svyaz(s, 1, perv ? a2 : s313);
+        if (!perv) l.Svyaz(s, 1, a2);
+        l.Svyaz(s, 0, a);
+        l.Svyaz(a2, 0, s);
+        l.puti.push_back(TPut{s, lp, 1, 12, nom, 3, 0});
+        st.puti.push_back(s);
+        l.zakr_sv.push_back({sch, a});
+    };
+    for (int i = 0; i < park1.size(); ++i) put(park1[i].first, park1[i].second, shag_ryada * i, true);
+    for (int i = 0; i < park2.size(); ++i) put(park2[i].first, park2[i].second, -shag_ryada * (i + 1), false);
+    l.zakr_sv.push_back({odd1, a2});
+    l.zakr_sv.push_back({in311, a2});
+    l.zakr_sv.push_back({odd2, s313});
+    st.y1 = yv - 10;
+    st.y2 = yn + 10;
+    st.lev_sekz = b;
+    st.prav_sekz = 0;
+}
+
+// ---- Station 13: the passing loop at the branch's end -----------------------------------------------
+
+void Stanz_Tupik(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
+{
+    TPostroika p{l, st};
+    const int t1 = o.Chislo("t1"), t2 = o.Chislo("t2"), sw = o.Chislo("sw"), s324 = o.Chislo("s324"),
+              s325 = o.Chislo("s325"), nom_str = o.Chislo("switch"), in = o.Chislo("in");
+    const int y2 = -shag_ryada;
+    p.Polosa(0, 0, 40);
+    const int l322 = p.Bar(0, 2, 36, 0, QStringLiteral("путь I"));
+    p.Polosa(0, y2, 44);
+    const int l321 = p.Bar(0, 2, 36, y2, QStringLiteral("путь 2"));
+    p.Vert(42, y2, 0);
+    p.Polosa(40, 0, 60);
+    const int lp = p.Bar(0, 41, 46, 0, QStringLiteral("стрелка плюс"));
+    const int lm = l.Lamp_Fragm(0, st.kod, 41, y2 + 3, 200 + 9, QStringLiteral("стрелка минус"));
+    const int lo = p.Bar(0, 49, 58, 0, QStringLiteral("стрелка"));
+    p.Polosa(60, 0, 76);
+    const int l324 = p.Bar(0, 62, 74, 0, QStringLiteral("S324"));
+    p.Polosa(76, 0, 100);
+    const int l325 = p.Bar(0, 78, 93, 0, QStringLiteral("S325"));
+    p.Signal(in, 30, y2, 1, QStringLiteral("путь 2 нечётный выход"));
+    st.lev_x = 0; st.lev_y = 0; st.prav_x = 100; st.prav_y = 0;
+    l.data_sekz.push_back({t2, l321});
+    l.data_sekz.push_back({t1, l322});
+    l.data_sekz.push_back({s324, l324});
+    l.data_sekz.push_back({s325, l325});
+    l.strelki.push_back(TStr{sw, nom_str, 13, lo, lp, lm});
+    TSekz &T2 = p.Sek(t2, QStringLiteral("ст.13 путь 2"), o.Chislo("len321"), 60, 60);
+    T2.w[1] = sw;
+    T2.w[8] = in;
+    l.Svyaz(t2, 1, sw);
+    TSekz &T1 = p.Sek(t1, QStringLiteral("ст.13 путь I"), o.Chislo("len322"), 65, 65);
+    T1.w[1] = sw;
+    l.Svyaz(t1, 1, sw);
+    TSekz &S = p.Sek(sw, QStringLiteral("ст.13 стрелка %1").arg(nom_str), o.Chislo("len323"), 65, 65, 40);
+    S.w[1] = s324;
+    S.w[3] = nom_str;
+    S.w[4] = t1;
+    S.w[5] = t2;
+    l.Svyaz(sw, 1, s324);
+    TSekz &S324 = p.Sek(s324, QStringLiteral("ст.13 S324"), o.Chislo("len324"), 65, 65);
+    S324.w[1] = s325;
+    S324.w[4] = sw;
+    l.Svyaz(s324, 1, s325);
+    TSekz &S325 = p.Sek(s325, QStringLiteral("подход к р-зд. Ингуягун"), o.Chislo("len325"), 65, 65);
+    S325.w[4] = s324;
+    l.zakr_sv.push_back({in, sw});
+    st.y1 = y2 - 10;
+    st.y2 = 10;
+    st.lev_sekz = 0;
+    st.prav_sekz = s325;
+    st.puti = {t1, t2};
+}
+
+// ---- Trainee stations: a switch ladder at each end and up to four tracks ----------------------------
+
+void Stanz_Razezd(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
+{
+    TPostroika p{l, st};
+    const QVector<int> nom = o.Spisok(QStringLiteral("tracks"));
+    int s = o.Chislo("first");
+    const int dl = o.Chislo("len");
+    const bool chetyre = nom.size() == 4;
+    if (nom.size() != 3 && nom.size() != 4) Oshibka_Opisaniya(QStringLiteral("станция %1: 3 или 4 пути").arg(st.kod));
+    // sections: left ladder A, B (C), tracks, right ladder A, B (C)
+    const int la = s++, lb = s++, lc = chetyre ? s++ : 0;
+    QVector<int> ts;
+    for (int i = 0; i < nom.size(); ++i) ts.push_back(s++);
+    const int ra = s++, rb = s++, rc = chetyre ? s++ : 0;
+    const int t2 = ts[0], t1 = ts[1], t3 = ts[2], t5 = chetyre ? ts[3] : 0;
+    const int swa = l.Nov_Str(), swb = l.Nov_Str(), swc = chetyre ? l.Nov_Str() : 0;
+    const int swra = l.Nov_Str(), swrb = l.Nov_Str(), swrc = chetyre ? l.Nov_Str() : 0;
+    const int glub = chetyre ? 3 : 2;
+    const int x0 = 16 * glub, x1 = x0 + dlina_puti_pix, xk = x1 + 16 * glub;
+    const int dlina_gorl = 60 * glub;
+    // drawing of one ladder section: band on row y from xa to xa + 16, split at the track side
+    auto lestnica = [&](int sek, int sw, int xa, int y, int y_bok, bool levaya, const QString &imya) {
+        p.Polosa(xa, y, xa + 16);
+        const int xs = levaya ? xa + 14 : xa + 2; // where the diverging branch leaves
+        p.Vert(xs, y, y_bok);
+        int lo, lp, lm;
+        if (levaya) {
+            lo = p.Bar(0, xa + 1, xa + 6, y, imya);
+            lp = p.Bar(0, xa + 8, xa + 13, y, imya + QStringLiteral(" плюс"));
+        } else {
+            lp = p.Bar(0, xa + 3, xa + 8, y, imya + QStringLiteral(" плюс"));
+            lo = p.Bar(0, xa + 10, xa + 15, y, imya);
+        }
+        const int yv = std::min(y, y_bok) + 3;
+        lm = l.Lamp_Fragm(0, st.kod, xs - 1, yv, 200 + (std::abs(y_bok - y) - 5), imya + QStringLiteral(" минус"));
+        l.strelki.push_back(TStr{sek, sw, st.kod, lo, lp, lm});
+    };
+    const int y2 = -shag_ryada, y3 = shag_ryada, y5 = 2 * shag_ryada;
+    lestnica(la, swa, 0, 0, y2, true, QStringLiteral("стрелка %1").arg(swa));
+    lestnica(lb, swb, 16, 0, y3, true, QStringLiteral("стрелка %1").arg(swb));
+    if (chetyre) lestnica(lc, swc, 32, y3, y5, true, QStringLiteral("стрелка %1").arg(swc));
+    lestnica(ra, swra, xk - 16, 0, y2, false, QStringLiteral("стрелка %1").arg(swra));
+    lestnica(rb, swrb, xk - 32, 0, y3, false, QStringLiteral("стрелка %1").arg(swrb));
+    if (chetyre) lestnica(rc, swrc, xk - 48, y3, y5, false, QStringLiteral("стрелка %1").arg(swrc));
+    st.lev_x = 0; st.lev_y = 0; st.prav_x = xk; st.prav_y = 0;
+
+    auto lest_sek = [&](int sek, int sw, int dl_plus, int dl_minus, bool levaya, const QString &imya) -> TSekz & {
+        TSekz &t = p.Sek(sek, imya, dl_plus, 60, 60, 40);
+        t.w[7] = dl_minus;
+        t.w[levaya ? 0 : 3] = sw;
+        return t;
+    };
+    // lengths: every route between the line sections is 2 * dlina_gorl + track
+    TSekz &A = lest_sek(la, swa, 60, dlina_gorl, true, QStringLiteral("ст.%1 стрелка %2").arg(st.kod).arg(swa));
+    A.w[1] = lb; A.w[2] = t2;
+    TSekz &B = lest_sek(lb, swb, chetyre ? 120 : 60, 60, true, QStringLiteral("ст.%1 стрелка %2").arg(st.kod).arg(swb));
+    B.w[1] = t1; B.w[2] = chetyre ? lc : t3; B.w[4] = la;
+    l.Svyaz(la, 1, lb); l.Svyaz(la, 1, t2); l.Svyaz(lb, 1, t1); l.Svyaz(lb, 1, chetyre ? lc : t3);
+    TSekz &Ra = lest_sek(ra, swra, 60, dlina_gorl, false, QStringLiteral("ст.%1 стрелка %2").arg(st.kod).arg(swra));
+    Ra.w[4] = rb; Ra.w[5] = t2;
+    TSekz &Rb = lest_sek(rb, swrb, chetyre ? 120 : 60, 60, false, QStringLiteral("ст.%1 стрелка %2").arg(st.kod).arg(swrb));
+    Rb.w[4] = t1; Rb.w[5] = chetyre ? rc : t3; Rb.w[1] = ra;
+    l.Svyaz(ra, 0, rb); l.Svyaz(ra, 0, t2); l.Svyaz(rb, 0, t1); l.Svyaz(rb, 0, chetyre ? rc : t3);
+    if (chetyre) {
+        TSekz &C = lest_sek(lc, swc, 60, 60, true, QStringLiteral("ст.%1 стрелка %2").arg(st.kod).arg(swc));
+        C.w[1] = t3; C.w[2] = t5; C.w[4] = lb;
+        l.Svyaz(lc, 1, t3); l.Svyaz(lc, 1, t5);
+        TSekz &Rc = lest_sek(rc, swrc, 60, 60, false, QStringLiteral("ст.%1 стрелка %2").arg(st.kod).arg(swrc));
+        Rc.w[4] = t3; Rc.w[5] = t5; Rc.w[1] = rb;
+        l.Svyaz(rc, 0, t3); l.Svyaz(rc, 0, t5);
+    }
+    // tracks, their exit signals and key lamps
+    const int ylist[4] = {y2, 0, y3, y5};
+    const int lev_sek[4] = {la, lb, chetyre ? lc : lb, lc};
+    const int prav_sek[4] = {ra, rb, chetyre ? rc : rb, rc};
+    std::map<int, int> kl_lev, kl_prav; // track number -> flash index
+    std::map<int, std::pair<int, int>> sig; // track number -> (odd exit, even exit)
+    for (int i = 0; i < nom.size(); ++i) {
+        const int y = ylist[i];
+        // where each track's band leaves its ladder (see the ladder drawing above)
+        const int nach_3[3] = {12, 32, 28}, nach_4[4] = {12, 32, 48, 44};
+        const int xa = chetyre ? nach_4[i] : nach_3[i], xb = xk - xa;
+        p.Polosa(xa, y, xb);
+        const int lp = p.Bar(0, x0 + 8, x0 + 8 + zona_puti - 1, y, QStringLiteral("путь %1").arg(nom[i]));
+        const int sch = p.Signal(0, x0 + 2, y, 0, QStringLiteral("путь %1 чётный выход").arg(nom[i]));
+        const int sn = p.Signal(0, x1 - 7, y, 1, QStringLiteral("путь %1 нечётный выход").arg(nom[i]));
+        kl_lev[nom[i]] = p.Klyuch(x0 + 9, y + 4, QStringLiteral("кнопка 2%1").arg(nom[i]));
+        kl_prav[nom[i]] = p.Klyuch(x1 - 14, y - 6, QStringLiteral("кнопка 3%1").arg(nom[i]));
+        sig[nom[i]] = {sn, sch};
+        TSekz &t = p.Sek(ts[i], QStringLiteral("ст.%1 путь %2").arg(st.kod).arg(nom[i]), dl);
+        t.w[1] = prav_sek[i];
+        t.w[4] = lev_sek[i];
+        t.w[8] = sn;
+        t.w[9] = sch;
+        l.puti.push_back(TPut{ts[i], lp, 1, st.kod, nom[i], nom[i] == 1 ? 3 : (nom[i] == 2 ? 2 : 1), 0});
+        st.puti.push_back(ts[i]);
+    }
+    st.kl11 = p.Klyuch(1, -8, QStringLiteral("кнопка 11"));
+    st.kl41 = p.Klyuch(xk - 6, 4, QStringLiteral("кнопка 41"));
+    // switch words of the route to each track, from the left and from the right
+    std::map<int, QVector<int>> str_lev, str_prav;
+    str_lev[2] = {swa + 100};
+    str_lev[1] = {swa, swb};
+    str_lev[3] = chetyre ? QVector<int>{swa, swb + 100, swc} : QVector<int>{swa, swb + 100};
+    str_prav[2] = {swra + 100};
+    str_prav[1] = {swra, swrb};
+    str_prav[3] = chetyre ? QVector<int>{swra, swrb + 100, swrc} : QVector<int>{swra, swrb + 100};
+    if (chetyre) {
+        str_lev[5] = {swa, swb + 100, swc + 100};
+        str_prav[5] = {swra, swrb + 100, swrc + 100};
+    }
+    st.marsh_str_lev = str_lev;
+    st.marsh_str_prav = str_prav;
+    st.kl_lev = kl_lev;
+    st.kl_prav = kl_prav;
+    st.sek_put.clear();
+    for (int i = 0; i < nom.size(); ++i) st.sek_put[nom[i]] = ts[i];
+    st.y1 = y2 - 10;
+    st.y2 = (chetyre ? y5 : y3) + 10;
+    st.lev_sekz = la;
+    st.prav_sekz = ra;
+    st.razezd = true;
+    st.dlina_str = 3;
+}
+
+} // namespace
+
+TSekz &TLiniya::S(int n)
+{
+    if (n <= 0 || n >= static_cast<int>(sekz.size()))
+        Oshibka_Opisaniya(QStringLiteral("секция %1 вне 1..%2").arg(n).arg(sekz.size() - 1));
+    return sekz[static_cast<size_t>(n)];
+}
+
+int TLiniya::Novaya_Lamp(int n)
+{
+    for (int nach = sled_lamp;; ++nach) {
+        bool ok = true;
+        for (int k = 0; k < n && ok; ++k)
+            ok = !zakrepl_lampi.count(nach + k) && !lampi.count(nach + k);
+        if (ok) {
+            sled_lamp = nach + n;
+            for (int k = 0; k < n; ++k) lampi[nach + k] = TLamp{};
+            return nach;
+        }
+    }
+}
+
+int TLiniya::Lamp_Fragm(int nomer, int st, int x, int y, int w, const QString &chto)
+{
+    if (nomer == 0) nomer = Novaya_Lamp();
+    else if (lampi.count(nomer) && lampi[nomer].st != 0)
+        Oshibka_Opisaniya(QStringLiteral("лампа %1 нарисована дважды").arg(nomer));
+    lampi[nomer] = TLamp{st, x, y, w, chto};
+    return nomer;
+}
+
+int TLiniya::Nov_Str()
+{
+    if (sled_str == 24) ++sled_str; // switch 24 belongs to Ингуягун
+    return sled_str++;
+}
+
+void TLiniya::Svyaz(int a, int d, int b)
+{
+    if (!S(a).sl[d].contains(b)) S(a).sl[d].push_back(b);
+    if (!S(b).sl[1 - d].contains(a)) S(b).sl[1 - d].push_back(a);
+}
+
+namespace {
+
+/** Routes of a trainee station: arrivals and departures at both ends, through running by halves. */
+void Marshruti_Razezd(TLiniya &l, TStanz_G &st)
+{
+    std::vector<TMarsh> v;
+    const TPereg_G *lev = nullptr, *prav = nullptr;
+    for (const auto &p : l.peregi) {
+        if (p.k == st.kod - 1) lev = &p;
+        if (p.k == st.kod) prav = &p;
+    }
+    const int lev_blok = lev->sekz1 + lev->lamp2 - lev->lamp1;
+    const int prav_blok = prav->sekz1;
+    for (const auto &[nom, sek] : st.sek_put) {
+        v.push_back({11, 20 + nom, st.kl11, st.kl_lev[nom], lev_blok, sek, st.marsh_str_lev[nom]});
+        v.push_back({20 + nom, 11, st.kl_lev[nom], st.kl11, sek, lev_blok, st.marsh_str_lev[nom]});
+        v.push_back({41, 30 + nom, st.kl41, st.kl_prav[nom], prav_blok, sek, st.marsh_str_prav[nom]});
+        v.push_back({30 + nom, 41, st.kl_prav[nom], st.kl41, sek, prav_blok, st.marsh_str_prav[nom]});
+    }
+    l.marsh[st.kod] = v;
+}
+
+/** Moves a station's drawing so that its anchor stands in the middle of its width, on the main row. */
+void Centrirovat(TLiniya &l, TStanz_G &st)
+{
+    int x1 = 100000, x2 = -100000;
+    for (const TPrim &p : st.prim) {
+        x1 = std::min(x1, p.x1);
+        x2 = std::max(x2, p.x2);
+    }
+    const int c = (x1 + x2) / 2;
+    for (TPrim &p : st.prim) {
+        p.x1 -= c;
+        p.x2 -= c;
+    }
+    for (auto &[n, lp] : l.lampi)
+        if (lp.st == st.kod) lp.x -= c;
+    st.lev_x -= c;
+    st.prav_x -= c;
+    st.vetv_x -= c;
+}
+
+} // namespace
+
+void Postroit_Liniyu(const std::vector<TStroka_Opis> &opis, TLiniya &l)
+{
+    for (const auto &o : opis) {
+        if (o.slovo == "header") {
+            l.zag[0] = o.Chislo("variant");
+            l.zag[1] = o.Chislo("stations");
+            l.zag[3] = o.Chislo("sections");
+            l.zag[4] = o.Chislo("colours");
+            l.zag[5] = o.Chislo("scale");
+            l.sekz.assign(static_cast<size_t>(l.zag[3]), TSekz{});
+            l.perv_lamp = l.sled_lamp = o.Chislo("firstlamp");
+        } else if (o.slovo == "pinned-lamps") {
+            for (const QString &s : o.poz) l.zakrepl_lampi.insert(s.toInt());
+        } else if (o.slovo == "name") {
+            const int kod = o.poz.value(0).toInt();
+            const QString ost = o.tekst.mid(o.tekst.indexOf(' ') + 1);
+            const QStringList ch = ost.split('|');
+            if (ch.size() != 2 || kod != l.imena.size() + 1)
+                Oshibka_Opisaniya(QStringLiteral("строка %1: имя кода %2 не по порядку").arg(o.nomer).arg(kod));
+            l.imena << ch[0].trimmed();
+            l.imena_po << ch[1].trimmed();
+        }
+    }
+    // composition lamps first, so that they stay in one low range
+    for (const auto &o : opis) {
+        if (o.slovo != "pereg") continue;
+        TPereg_G p;
+        p.k = o.poz.value(0).toInt();
+        p.ot = o.Chislo("from");
+        p.do_ = o.Chislo("to");
+        for (const QString &s : o.Str("blocks").split(',', Qt::SkipEmptyParts)) p.dlini.push_back(s == "rest" ? 0 : s.toInt());
+        const int n = p.dlini.size();
+        p.sekz1 = o.Est("first") ? o.Chislo("first") : o.Chislo("last") - n + 1;
+        p.lamp1 = l.Novaya_Lamp(n);
+        p.lamp2 = p.lamp1 + n - 1;
+        if (o.Est("arrows")) {
+            const QVector<int> s = o.Spisok("arrows");
+            p.strelka_ch = s[0];
+            p.strelka_n = s[1];
+            for (int k : {s[0], s[0] + 1, s[1], s[1] + 1}) l.lampi[k] = TLamp{};
+        } else {
+            p.strelka_ch = l.Novaya_Lamp(4);
+            p.strelka_n = p.strelka_ch + 2;
+        }
+        p.vhod_ot = o.Str("in0", "auto");
+        p.vhod_do = o.Str("in1", "auto");
+        l.peregi.push_back(p);
+    }
+    // departure-permission lamps: even at the stations that dispatch even trains, odd likewise
+    for (int kod : {3, 5, 7, 12}) l.stanz[kod].razr_ch = l.Novaya_Lamp();
+    for (int kod : {1, 3, 5, 7}) l.stanz[kod].razr_n = l.Novaya_Lamp();
+    for (const auto &o : opis) {
+        if (o.slovo != "station") continue;
+        const int kod = o.poz.value(0).toInt();
+        TStanz_G &st = l.stanz[kod];
+        st.kod = kod;
+        st.golos = o.Chislo("voice", 0);
+        st.dsp = o.Chislo("dsp", 0);
+        st.su = o.Chislo("su", 0);
+        st.tablichka = o.Str("plate").replace('_', ' ');
+        st.ost_pass = o.Chislo("stop", 0);
+        st.ost_gruz = o.Chislo("freightstop", 0);
+        const QString vid = o.Str("kind");
+        if (vid == "nv") Stanz_Nv(l, st, o);
+        else if (vid == "dsp") Stanz_Dsp(l, st, o);
+        else if (vid == "uzel") Stanz_Uzel(l, st, o);
+        else if (vid == "surgut") Stanz_Surgut(l, st, o);
+        else if (vid == "tupik") Stanz_Tupik(l, st, o);
+        else if (vid == "razezd") Stanz_Razezd(l, st, o);
+        else Oshibka_Opisaniya(QStringLiteral("строка %1: неизвестный вид станции %2").arg(o.nomer).arg(vid));
+        Centrirovat(l, st);
+    }
+    // the block sections, their signals at the stations and the joins to the stations
+    for (auto &p : l.peregi) {
+        TStanz_G &ot = l.stanz.at(p.ot);
+        TStanz_G &do_ = l.stanz.at(p.do_);
+        const bool vetv = p.do_ == 7 && p.ot == 13;
+        p.dx1 = ot.prav_x;
+        p.dy1 = ot.prav_y;
+        p.dx2 = vetv ? do_.vetv_x : do_.lev_x;
+        p.dy2 = vetv ? do_.vetv_y : do_.lev_y;
+        const int n = p.dlini.size();
+        const int sek_ot = ot.prav_sekz, sek_do = vetv ? do_.vetv_sekz : do_.lev_sekz;
+        for (int i = 0; i < n; ++i) {
+            const int s = p.sekz1 + i;
+            TSekz &b = l.S(s);
+            if (b.est) Oshibka_Opisaniya(QStringLiteral("секция %1 перегона %2 уже занята").arg(s).arg(p.k));
+            b.est = true;
+            b.imya = QStringLiteral("перегон %1, блок-участок %2").arg(p.k).arg(i + 1);
+            b.w[6] = p.dlini[i];
+            b.w[10] = 80;
+            b.w[11] = 80;
+            b.w[1] = i + 1 < n ? s + 1 : sek_do;
+            b.w[4] = i > 0 ? s - 1 : sek_ot;
+            l.Svyaz(s, 1, b.w[1]);
+            l.Svyaz(s, 0, b.w[4]);
+        }
+        l.S(sek_ot).w[1] = p.sekz1;
+        l.S(sek_do).w[4] = p.sekz1 + n - 1;
+        // entry signals: into the from-station at the first block's d0 end, into the to-station at the last's d1 end
+        if (p.vhod_ot != "none") {
+            const int lamp = p.vhod_ot == "auto" ? 0 : p.vhod_ot.toInt();
+            const int sv = l.Lamp_Fragm(lamp, ot.kod, ot.prav_x - 6, ot.prav_y - 8, 105,
+                                        QStringLiteral("входной с перегона %1").arg(p.k));
+            l.S(p.sekz1).w[9] = sv;
+            if (ot.dsp) l.zakr_sv.push_back({sv, sek_ot});
+        }
+        if (p.vhod_do != "none") {
+            const int lamp = p.vhod_do == "auto" ? 0 : p.vhod_do.toInt();
+            const int sv = l.Lamp_Fragm(lamp, do_.kod, (vetv ? do_.vetv_x : do_.lev_x) + 1,
+                                        (vetv ? do_.vetv_y : do_.lev_y) + 4, 105,
+                                        QStringLiteral("входной с перегона %1").arg(p.k));
+            l.S(p.sekz1 + n - 1).w[8] = sv;
+            if (do_.dsp) l.zakr_sv.push_back({sv, sek_do});
+        }
+    }
+    for (auto &[kod, st] : l.stanz)
+        if (st.razezd) Marshruti_Razezd(l, st);
+    for (const auto &p : l.peregi) {
+        l.stanz.at(p.ot).peregi.push_back(p.k);
+        l.stanz.at(p.do_).peregi.push_back(p.k);
+    }
+    for (auto &[kod, st] : l.stanz) std::sort(st.peregi.begin(), st.peregi.end());
+    for (const auto &o : opis) {
+        if (o.slovo == "gorl")
+            for (const QString &s : o.poz) {
+                std::vector<int> r;
+                for (const QString &c : s.split(',')) r.push_back(c.toInt());
+                l.gorl.push_back(r);
+            }
+        if (o.slovo == "podhod") {
+            std::vector<int> r;
+            for (const QString &c : o.poz) r.push_back(c.toInt());
+            l.podhod.push_back(r);
+        }
+    }
+    l.zag[2] = l.sled_str - 1 < 24 ? 24 : l.sled_str - 1;
+}
+
+} // namespace linegen
