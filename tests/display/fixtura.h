@@ -43,7 +43,7 @@ struct TLiniya {
     std::vector<uint16_t> zag{0, 2, 1, 10, 0, 0};
     std::vector<uint16_t> vid{1, 400, 300, 100, /*st 1*/ 100, 200, 0, 0, /*st 2*/ 300, 200, 0, 1};
     std::vector<uint16_t> fragm{0, 30, 49, 59, 25, 45, 0, 0, 0, 0, 0, 0,
-                                50, 30, 99, 59, 75, 45, 0, 1, 110, 40, 41, 5};
+                                50, 30, 99, 59, 75, 45, 0, 1, 110, 44, 45, 5};
     std::vector<uint16_t> lampi;
     std::vector<uint16_t> pereg{1, 2, 40, 0, 1040, 0, 1, 30, 32, 34, 35, 1, 65535};
     std::map<Blok, std::vector<uint16_t>> dop;
