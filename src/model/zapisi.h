@@ -64,6 +64,8 @@ public:
     void Perevod();
     /** The switch whose switch section is s; reports an unknown section. */
     int VichNomStr(int s);
+    /** The station of switch section s; reports an unknown section. */
+    int VichNomStanz(int s);
 };
 
 /** One switch section (element of mas_str). */

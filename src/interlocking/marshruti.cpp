@@ -1,0 +1,439 @@
+/** @file marshruti.cpp Route requests and set routes: the tables, the once-per-second request work, the
+ *  supervision of set routes and the closing signals. */
+#include "interlocking/marshruti.h"
+
+#include "display/lampi.h"
+#include "display/miganie.h"
+#include "display/sekzii.h"
+#include "interlocking/peregoni.h"
+#include "model/globals.h"
+#include "model/porty.h"
+#include "model/tablici.h"
+#include "interlocking/topologiya_zapros.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace pult {
+
+uint32_t ind_marsh = 0;
+int32_t kol_str_marsh = 0;
+
+namespace {
+
+constexpr int max_sekz_marsh = 10; ///< a route reaches its last section within this many sections
+
+/** How one request fared in a pass. */
+enum class Ishod {
+    Dalee,  ///< stays; the next request is worked
+    Udalit, ///< dropped; the one that moves into its place is worked next
+    Stop,   ///< stays; the rest of this step's request work is left out
+};
+
+/** How a walk along a route ended. */
+enum class Prohod {
+    Konec, ///< the last section was reached
+    Stop,  ///< the visitor stopped it
+    Sboi,  ///< no next section, or more than max_sekz_marsh sections
+};
+
+uint8_t &Sost(int s) { return sost_sekz[static_cast<size_t>(s)]; }
+bool Zanyata(int s) { return Sost(s) >= 1 && Sost(s) <= 3; }
+
+/** The direction of the route at ind_marsh. */
+int Napr_Marsh() { return (Slovo_Marsh(0) / 10) % 2; }
+
+/** The start signal of the route at ind_marsh (0 = none). */
+int Sv_Marsh() { return Vich_Sv_Sekz(Slovo_Marsh(4), Napr_Marsh()); }
+
+/** Walks the route at ind_marsh from the section after its approach section up to its last section, calling
+ *  f(section) for each; f returns false to stop. Bounded, so that a route the switches or the data turned
+ *  elsewhere can never run on. */
+template <class F>
+Prohod Proiti_Marsh(F f)
+{
+    const int d = Napr_Marsh();
+    const int poslednyaya = Slovo_Marsh(5);
+    int s = Slovo_Marsh(4);
+    for (int shag = 0; shag < max_sekz_marsh; ++shag) {
+        s = Vich_Sl_Sekz(s, d);
+        if (s == 0) return Prohod::Sboi;
+        if (!f(s)) return Prohod::Stop;
+        if (s == poslednyaya) return Prohod::Konec;
+    }
+    return Prohod::Sboi;
+}
+
+/** Looks a request's route up in the table its type belongs to. A switches-only request may come from
+ *  either table (train first); a shunting request is always the shunting table's. */
+bool Find_Po_Tipu(int tip, int st, int a, int b)
+{
+    switch (tip) {
+    case Zapros::Bez_Sign:
+        return Find_Marsh(st, a, b, Tablica::Poezd) || Find_Marsh(st, a, b, Tablica::Manevr);
+    case Zapros::Poezdnoi:
+    case Zapros::Otmena_Poezd:
+        return Find_Marsh(st, a, b, Tablica::Poezd);
+    case Zapros::Manevrovi:
+        return Find_Marsh(st, a, b, Tablica::Manevr);
+    case Zapros::Otmena_Proch:
+        return Find_Marsh(st, a, b, Tablica::Manevr) || Find_Marsh(st, a, b, Tablica::Poezd);
+    default:
+        return false;
+    }
+}
+
+/** The table of a set route's type. */
+bool Find_Gotov(const TRec_Marsh_Gotov &m)
+{
+    return Find_Marsh(m.gotov_stanz, m.gotov_nach, m.gotov_kon,
+                      m.gotov_tip == Zapros::Manevrovi ? Tablica::Manevr : Tablica::Poezd);
+}
+
+/** Calls f(switch, position) for every switch word of the route at ind_marsh (every non-zero word). */
+template <class F>
+void Dlya_Strelok(F f)
+{
+    for (int k = 0; k < kol_str_marsh; ++k) {
+        const int w = Slovo_Marsh(6 + k);
+        if (w != 0) f(w % 100, w / 100);
+    }
+}
+
+/** Runs f with the highlight taken off before and put back after, when it is on (and usl holds). */
+template <class F>
+void Pod_Podsvetom(bool usl, F f)
+{
+    const bool vkl = usl && podsvet_vkl;
+    if (vkl) Ust_Podsvet(0, 0);
+    f();
+    if (vkl) Ust_Podsvet(2, 0);
+}
+
+/** Stops the flashing of the two key lamps of the route at ind_marsh. */
+void Stop_Mig()
+{
+    Ust_Mig_Lamp(Slovo_Marsh(2), 0);
+    Ust_Mig_Lamp(Slovo_Marsh(3), 0);
+}
+
+void Udalit_Zapros(int i)
+{
+    zapros_marsh.erase(static_cast<size_t>(i));
+    --kol_zapros_marsh;
+}
+
+void Udalit_Gotov(int i)
+{
+    marsh_gotov.erase(static_cast<size_t>(i));
+    --kol_marsh_gotov;
+}
+
+/** The first set route of station st with keys (a, b), or -1. */
+int Find_Gotov_Index(int st, int a, int b)
+{
+    for (int i = 0; i < kol_marsh_gotov; ++i) {
+        const TRec_Marsh_Gotov &m = marsh_gotov[static_cast<size_t>(i)];
+        if (m.gotov_stanz == st && m.gotov_nach == a && m.gotov_kon == b) return i;
+    }
+    return -1;
+}
+
+/** Types 4 and 5: the pending request is withdrawn, its throws cancelled, its lamps stop flashing. */
+Ishod Otmena_Zaprosa(TRec_Zapros_Marsh &z)
+{
+    const int st = z.zapr_stanz, a = z.zapr_nach, b = z.zapr_kon;
+    if (!Find_Po_Tipu(z.zapr_tip, st, a, b)) return Ishod::Udalit;
+    Dlya_Strelok([](int n, int) {
+        TRec_Strel &s = Strel.Item(static_cast<size_t>(n));
+        s.polojenie_cel = 2;
+        s.schet_perevoda = 0;
+        s.faza_perevoda = 0;
+    });
+    Pod_Podsvetom(true, [&] {
+        Stop_Mig();
+        // A switches-only request may have taken its lamps from the other table.
+        if (z.zapr_tip == Zapros::Otmena_Proch && Find_Marsh(st, a, b, Tablica::Poezd)) Stop_Mig();
+    });
+    return Ishod::Udalit;
+}
+
+/** Type 6: the signals of the matching set routes close; the request then waits to release the sections. */
+Ishod Zakrit_Sv(TRec_Zapros_Marsh &z)
+{
+    bool est = false;
+    for (int i = 0; i < kol_marsh_gotov; ++i) {
+        const TRec_Marsh_Gotov m = marsh_gotov[static_cast<size_t>(i)];
+        if (m.gotov_stanz != z.zapr_stanz || m.gotov_nach != z.zapr_nach || m.gotov_kon != z.zapr_kon) continue;
+        est = true;
+        if (!Find_Gotov(m)) continue; // a stale route: the supervision drops it
+        if (const int sv = Sv_Marsh()) Ris_Lamp(sv, Lamp::Temno);
+    }
+    if (!est) return Ishod::Udalit;
+    z.zapr_tip = Zapros::Otmena_Sekz;
+    z.zapr_schet = 3;
+    return Ishod::Dalee;
+}
+
+/** Type 7: the sections still locked are released and the set route dropped. */
+Ishod Osvobodit_Marsh(TRec_Zapros_Marsh &z)
+{
+    const int g = Find_Gotov_Index(z.zapr_stanz, z.zapr_nach, z.zapr_kon);
+    if (g < 0) return Ishod::Udalit;
+    if (Find_Gotov(marsh_gotov[static_cast<size_t>(g)])) {
+        Pod_Podsvetom(vibr_stanz == z.zapr_stanz, [] {
+            Proiti_Marsh([](int s) {
+                if (Sost(s) == 4) Ust_Sekz(s, 0);
+                return true;
+            });
+        });
+    }
+    Udalit_Gotov(g);
+    return Ishod::Udalit;
+}
+
+/** Types 2 and 3 at their phase: every check, the countdown, then the route is locked and its signal opened. */
+Ishod Ustanovit_Marsh(TRec_Zapros_Marsh &z)
+{
+    const bool poezd = z.zapr_tip == Zapros::Poezdnoi;
+    if (poezd) {
+        const TVihod_Pereg v = Pereg_Vihoda(z.zapr_stanz, z.zapr_kon);
+        if (v.pereg != 0 && Pereg.Item(static_cast<size_t>(v.pereg)).napr_ab != v.napr) return Ishod::Dalee;
+    }
+    // A train route needs every section free; a shunting route only none locked by another route.
+    const Prohod r = Proiti_Marsh([poezd](int s) { return poezd ? Sost(s) == 0 : Sost(s) != 4; });
+    if (r == Prohod::Sboi) {
+        Soobsh_Oshibka_Shaga(QStringLiteral("Ошибка данных"), QStringLiteral("Невозможно вычислить конец маршрута"));
+        return Ishod::Stop;
+    }
+    if (r == Prohod::Stop) return Ishod::Dalee;
+    if (z.zapr_schet > 0) {
+        --z.zapr_schet;
+        return Ishod::Dalee;
+    }
+    if (kol_marsh_gotov >= max_zapros) return Ishod::Dalee;
+    Proiti_Marsh([](int s) {
+        if (Sost(s) == 0 || Sost(s) == 4) Ust_Sekz(s, 4);
+        return true;
+    });
+    if (const int sv = Sv_Marsh()) Ris_Lamp(sv, poezd ? Lamp::Zelen : Lamp::Svetlo);
+    marsh_gotov.push_back({z.zapr_stanz, z.zapr_nach, z.zapr_kon, z.zapr_tip});
+    ++kol_marsh_gotov;
+    Stop_Mig();
+    return Ishod::Udalit;
+}
+
+/** One request in one pass. */
+Ishod Obrab_Zapros(TRec_Zapros_Marsh &z)
+{
+    const int tip = z.zapr_tip;
+    if (tip >= Zapros::Otmena_Poezd && tip <= Zapros::Otmena_Sekz) {
+        if (z.zapr_faza != tek_desyat) return Ishod::Dalee;
+        if (z.zapr_schet > 0) {
+            --z.zapr_schet;
+            return Ishod::Dalee;
+        }
+        if (tip == Zapros::Otmena_Sv) return Zakrit_Sv(z);
+        if (tip == Zapros::Otmena_Sekz) return Osvobodit_Marsh(z);
+        return Otmena_Zaprosa(z);
+    }
+    if (tip < Zapros::Bez_Sign || tip > Zapros::Manevrovi) return Ishod::Udalit; // no such request type
+    // A pair no table holds (a stale or foreign entry) is never worked with another route's record.
+    if (!Find_Po_Tipu(tip, z.zapr_stanz, z.zapr_nach, z.zapr_kon)) return Ishod::Udalit;
+    if (!Strelki_Na_Meste()) return Ishod::Dalee;
+    if (tip == Zapros::Bez_Sign) {
+        Pod_Podsvetom(true, Stop_Mig);
+        return Ishod::Udalit;
+    }
+    if (z.zapr_faza != tek_desyat) return Ishod::Dalee;
+    return Ustanovit_Marsh(z);
+}
+
+/** One set route in the supervision: false when it is to be dropped. */
+bool Kontrol_Odin(const TRec_Marsh_Gotov &m)
+{
+    if (!Find_Gotov(m)) return false;
+    const int sv = Sv_Marsh();
+    const bool gorit = sv != 0 && sost_lamp[static_cast<size_t>(sv)] > 0;
+    if (gorit) {
+        if (m.gotov_tip == Zapros::Manevrovi) {
+            // Closed once the shunting unit has passed the signal completely; a route that leads nowhere
+            // any more closes at once.
+            const int pod = Slovo_Marsh(4);
+            const int s1 = Vich_Sl_Sekz(pod, Napr_Marsh());
+            if (s1 == 0 || (Zanyata(s1) && Sost(pod) == 0)) Ris_Lamp(sv, Lamp::Temno);
+        } else {
+            // The train has entered, or a section was released, or the route cannot be walked.
+            if (Proiti_Marsh([](int s) { return Sost(s) == 4; }) != Prohod::Konec) Ris_Lamp(sv, Lamp::Temno);
+        }
+        return true;
+    }
+    bool zamknuta = false;
+    const Prohod r = Proiti_Marsh([&](int s) {
+        if (Sost(s) == 4) zamknuta = true;
+        return !zamknuta;
+    });
+    return zamknuta || r == Prohod::Sboi;
+}
+
+} // namespace
+
+bool Find_Marsh(int st, int a, int b, int t)
+{
+    kol_str_marsh = 0;
+    if (st < 1 || st > Zagolovok(1)) return false;
+    uint32_t p = t == Tablica::Manevr ? nach_data_marsh_m() : nach_data_marsh_p();
+    for (int s = 1; s < st; ++s) p += 2u + static_cast<uint32_t>(Dat(p + 1)) * (Dat(p) + 6u);
+    const uint32_t n = Dat(p);
+    const uint32_t kol = Dat(p + 1);
+    kol_str_marsh = static_cast<int32_t>(n);
+    uint32_t q = p + 2;
+    for (uint32_t r = 0; r < kol; ++r, q += n + 6) {
+        if (Dat(q) == a && Dat(q + 1) == b) {
+            ind_marsh = q;
+            return true;
+        }
+    }
+    return false;
+}
+
+uint16_t Slovo_Marsh(int k) { return Dat(ind_marsh + static_cast<uint32_t>(k)); }
+
+int Prot_Knopka(int key)
+{
+    if (key >= 21 && key <= 29) return key + 10;
+    if (key >= 31 && key <= 39) return key - 10;
+    return 0;
+}
+
+void Perevod_Str_Marsh()
+{
+    Dlya_Strelok([](int n, int p) {
+        TRec_Strel &s = Strel.Item(static_cast<size_t>(n));
+        if (s.polojenie == p) return;
+        s.polojenie_cel = static_cast<uint8_t>(p);
+        s.schet_perevoda = 4;
+        s.faza_perevoda = static_cast<uint8_t>(tek_desyat);
+    });
+}
+
+bool Strelki_Na_Meste()
+{
+    bool da = true;
+    Dlya_Strelok([&](int n, int p) {
+        if (Strel.Item(static_cast<size_t>(n)).polojenie != p) da = false;
+    });
+    return da;
+}
+
+bool Add_Zapros_Marsh(int tip, int st, int a, int b)
+{
+    if (kol_zapros_marsh >= max_zapros) return false;
+    TRec_Zapros_Marsh z;
+    z.zapr_stanz = static_cast<uint8_t>(st);
+    z.zapr_nach = static_cast<uint8_t>(a);
+    z.zapr_kon = static_cast<uint8_t>(b);
+    z.zapr_tip = static_cast<uint8_t>(tip);
+    z.zapr_schet = 2;
+    z.zapr_faza = static_cast<uint8_t>(tek_desyat);
+    zapros_marsh.push_back(z);
+    ++kol_zapros_marsh;
+    return true;
+}
+
+void Obrab_Zapros_Marsh()
+{
+    int i = 0;
+    while (i < kol_zapros_marsh) {
+        const Ishod r = Obrab_Zapros(zapros_marsh[static_cast<size_t>(i)]);
+        if (r == Ishod::Stop) return;
+        if (r == Ishod::Udalit)
+            Udalit_Zapros(i);
+        else
+            ++i;
+    }
+}
+
+void Kontrol_Marsh()
+{
+    int i = 0;
+    while (i < kol_marsh_gotov) {
+        const TRec_Marsh_Gotov m = marsh_gotov[static_cast<size_t>(i)];
+        if (Kontrol_Odin(m))
+            ++i;
+        else
+            Udalit_Gotov(i);
+    }
+    Prohod_Bloka(Blok::Zakr_Sv, nach_data_zakr_sv(), 2, "Kontrol_Marsh", [](uint32_t p) {
+        const size_t lamp = Dat(p);
+        if (sost_lamp[lamp] == Lamp::Zelen && Zanyata(Dat(p + 1))) Ris_Lamp(static_cast<int>(lamp), Lamp::Temno);
+    });
+}
+
+// ---- The check at load ----------------------------------------------------------------------------
+
+namespace {
+
+bool Oshibka_Tablici(Blok b)
+{
+    oshibka_dat = true;
+    Soobsh_Oshibka(QStringLiteral("Ошибка!"),
+                   QStringLiteral("Неверный формат блока данных %1 в data.dat").arg(QString::fromLatin1(Imya_Bloka(b))));
+    return false;
+}
+
+/** Checks the groups of one table: bounds, flashing indices and switch words. */
+bool Prov_Tablici(Blok b, uint32_t p)
+{
+    const uint64_t konec = std::min<uint64_t>(Konec_Bloka(b), kol_znach);
+    for (int st = 1; st <= Zagolovok(1); ++st) {
+        if (p + 2ull > konec) return false;
+        const uint32_t n = Dat(p), kol = Dat(p + 1);
+        if (p + 2ull + uint64_t(kol) * (n + 6ull) > konec) return false;
+        for (uint32_t r = 0, q = p + 2; r < kol; ++r, q += n + 6) {
+            if (Dat(q + 2) >= kol_mig_lamp || Dat(q + 3) >= kol_mig_lamp) return false;
+            bool byl_nol = false;
+            for (uint32_t k = 0; k < n; ++k) {
+                const int w = Dat(q + 6 + k);
+                if (w == 0) { byl_nol = true; continue; }
+                const int nom = w % 100, pol = w / 100;
+                if (byl_nol || nom == 0 || pol > 1 || nom >= static_cast<int>(Strel.Count())) return false;
+            }
+        }
+        p += 2 + kol * (n + 6);
+    }
+    return true;
+}
+
+/** The non-zero switch words of the route at ind_marsh, sorted. */
+std::vector<int> Strelki_Marsh()
+{
+    std::vector<int> v;
+    Dlya_Strelok([&](int n, int p) { v.push_back(n + 100 * p); });
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+} // namespace
+
+bool Prov_Tablic_Marsh()
+{
+    if (!Prov_Tablici(Blok::Marsh_P, nach_data_marsh_p())) return Oshibka_Tablici(Blok::Marsh_P);
+    if (!Prov_Tablici(Blok::Marsh_M, nach_data_marsh_m())) return Oshibka_Tablici(Blok::Marsh_M);
+    // Requests and their cancels may find a pair in either table; both must then throw the same switches.
+    uint32_t p = nach_data_marsh_p();
+    for (int st = 1; st <= Zagolovok(1); ++st) {
+        const uint32_t n = Dat(p), kol = Dat(p + 1);
+        for (uint32_t r = 0, q = p + 2; r < kol; ++r, q += n + 6) {
+            ind_marsh = q;
+            kol_str_marsh = static_cast<int32_t>(n);
+            const std::vector<int> poezd = Strelki_Marsh();
+            if (Find_Marsh(st, Dat(q), Dat(q + 1), Tablica::Manevr) && Strelki_Marsh() != poezd)
+                return Oshibka_Tablici(Blok::Marsh_M);
+        }
+        p += 2 + kol * (n + 6);
+    }
+    return true;
+}
+
+} // namespace pult

@@ -1,0 +1,95 @@
+/** @file strelki.cpp Switches: the section lookups and the once-per-second throw under the group interlock. */
+#include "display/sekzii.h"
+#include "model/globals.h"
+#include "model/porty.h"
+
+namespace pult {
+
+namespace {
+
+/** The first switch-section record of section s, or null. */
+const TRec_Data_Str *Zapis_Sekz_Str(int s)
+{
+    for (const TRec_Data_Str &r : mas_str)
+        if (r.sekz_str == s) return &r;
+    return nullptr;
+}
+
+/** The lookup's report of a section that belongs to no switch (after pausing a running simulation). */
+void Net_Strelki(const char *podprogramma, int s)
+{
+    const QString hex = QStringLiteral("%1").arg(static_cast<uint16_t>(s), 4, 16, QLatin1Char('0')).toUpper();
+    Soobsh_Oshibka_Shaga(QStringLiteral("Ошибка!"), QStringLiteral("п/п %1 - секция %2H не относится к стрелке")
+                                                        .arg(QString::fromLatin1(podprogramma), hex));
+}
+
+bool Svobodna(int s) { return sost_sekz[static_cast<size_t>(s)] == 0; }
+
+/** The group interlock: true when switch i belongs to a group one of whose sections is not free. The lookups
+ *  run for every group, as the data may name a section twice; a C of 0 in a three-section type is left out
+ *  rather than looked up (it is no section). */
+bool Zanyata_Gruppa(int i)
+{
+    for (const TRec_Data_Gr_Str &g : mas_gr_str) {
+        const bool tri = g.tip_gr != 1 && g.tip_gr != 2 && g.sekz_c != 0;
+        const int na = Strel.VichNomStr(g.sekz_a);
+        const int nb = Strel.VichNomStr(g.sekz_b);
+        const int nc = tri ? Strel.VichNomStr(g.sekz_c) : -1;
+        if (na != i && nb != i && nc != i) continue;
+        if (!Svobodna(g.sekz_a) || !Svobodna(g.sekz_b) || (tri && !Svobodna(g.sekz_c))) return true;
+    }
+    return false;
+}
+
+/** True when one of the (at most two) switch sections of switch i is not free. */
+bool Zanyati_Svoi_Sekzii(int i)
+{
+    int najdeno = 0;
+    for (const TRec_Data_Str &r : mas_str) {
+        if (r.nom_str != i) continue;
+        if (!Svobodna(r.sekz_str)) return true;
+        if (++najdeno == 2) break;
+    }
+    return false;
+}
+
+} // namespace
+
+int TStrel::VichNomStr(int s)
+{
+    if (const TRec_Data_Str *r = Zapis_Sekz_Str(s)) return r->nom_str;
+    Net_Strelki("Strel.VichNomStr", s);
+    return 0;
+}
+
+int TStrel::VichNomStanz(int s)
+{
+    if (const TRec_Data_Str *r = Zapis_Sekz_Str(s)) return r->nom_stanz;
+    Net_Strelki("Strel.VichNomStanz", s);
+    return 0;
+}
+
+void TStrel::Perevod()
+{
+    for (size_t i = 1; i < Count(); ++i) {
+        TRec_Strel *st = GetItem(i);
+        if (!st || st->polojenie_cel == 2 || st->faza_perevoda != tek_desyat) continue;
+        const int n = static_cast<int>(i);
+        if (Zanyata_Gruppa(n) || Zanyati_Svoi_Sekzii(n)) continue;
+        st = GetItem(i); // a box shown by a lookup runs no step, but take the record afresh all the same
+        if (st->schet_perevoda > 0) {
+            --st->schet_perevoda;
+            continue;
+        }
+        // The highlight shows the branch a switch lies on: take it off and put it back around the throw.
+        const bool podsvet = podsvet_vkl;
+        if (podsvet) Ust_Podsvet(0, 0);
+        st->polojenie = st->polojenie_cel;
+        if (podsvet) Ust_Podsvet(2, 0);
+        st->polojenie_cel = 2;
+        st->schet_perevoda = 0;
+        st->faza_perevoda = 0;
+    }
+}
+
+} // namespace pult

@@ -1,0 +1,26 @@
+/** @file zavisimosti.cpp The interlocking's entries in the loop's hook table. */
+#include "interlocking/zavisimosti.h"
+
+#include "display/lampi.h"
+#include "display/sekzii.h"
+#include "interlocking/marshruti.h"
+#include "interlocking/sim_loop.h"
+#include "model/globals.h"
+
+namespace pult {
+
+void Podkl_Zavisimosti()
+{
+    shagi.Perevod_Strel = [] { Strel.Perevod(); };
+    shagi.Obrab_Zapros_Marsh = [] { Obrab_Zapros_Marsh(); };
+    shagi.Smena_Napr = [] { Pereg.Smena_Napr(); };
+    shagi.Zvonok = [] { Pereg.Zvonok(); };
+    shagi.Kontrol_Marsh = [] { Kontrol_Marsh(); };
+    if (!shagi.Vikl_Podsvet)
+        shagi.Vikl_Podsvet = [] {
+            if (podsvet_vkl) Ust_Podsvet(0, 1);
+        };
+    if (!shagi.Ris_Lamp) shagi.Ris_Lamp = [](int lamp, int sost) { Ris_Lamp(lamp, sost); };
+}
+
+} // namespace pult

@@ -1,0 +1,373 @@
+/** @file marshruti_test.cpp Route requests and set routes on the fixture line: timings, shunting, switches only,
+ *  cancelling, supervision, stale entries and full lists. */
+#include "uchastok.h"
+
+#include "interlocking/vibor_stanz.h"
+
+namespace pult::test {
+
+using Marshruti = Uchastok;
+
+TEST_F(Marshruti, ReadyTrainRouteIsSetThreeSecondsAfterTheSecondKey)
+{
+    Shagi(5); // the command comes at tenth 5
+    Komanda(2, 11, 21);
+    EXPECT_EQ(kol_zapros_marsh, 1);
+    EXPECT_TRUE(Mig(0));
+    EXPECT_TRUE(Mig(1));
+    Shagi(29);
+    EXPECT_EQ(kol_marsh_gotov, 0);
+    EXPECT_EQ(Sekz(3), 0);
+    Shagi(1);
+    EXPECT_EQ(kol_marsh_gotov, 1);
+    EXPECT_EQ(kol_zapros_marsh, 0);
+    EXPECT_EQ(Sekz(3), 4);
+    EXPECT_EQ(Sekz(5), 4);
+    EXPECT_EQ(Sekz(2), 0) << "the approach section is never part of the route";
+    EXPECT_EQ(Lampa(F::sv_vhod_z), 3);
+    EXPECT_FALSE(Mig(0));
+    EXPECT_FALSE(Mig(1));
+    EXPECT_TRUE(porti.soobsh.isEmpty());
+}
+
+TEST_F(Marshruti, RouteThroughASwitchToThrowIsSetAfterSevenSeconds)
+{
+    Komanda(2, 11, 22); // switch 1 to minus
+    EXPECT_EQ(Str(1).polojenie_cel, 1);
+    Shagi(49);
+    EXPECT_EQ(Str(1).polojenie, 0);
+    Shagi(1);
+    EXPECT_EQ(Str(1).polojenie, 1) << "thrown 5 s after the order";
+    Shagi(19);
+    EXPECT_EQ(kol_marsh_gotov, 0);
+    Shagi(1);
+    EXPECT_EQ(kol_marsh_gotov, 1);
+    EXPECT_EQ(Sekz(6), 4);
+    EXPECT_EQ(Lampa(F::sv_vhod_z), 3);
+}
+
+TEST_F(Marshruti, DepartureWaitingForTheBlockDirectionIsSetAfterSevenSeconds)
+{
+    Per(2).napr_ab = 0; // pointing at station 2: the exit east needs 1
+    Komanda(2, 31, 41);
+    EXPECT_EQ(Per(2).napr_ab_cel, 1);
+    Shagi(39);
+    EXPECT_EQ(Per(2).napr_ab, 0);
+    Shagi(1);
+    EXPECT_EQ(Per(2).napr_ab, 1) << "changed 4 s after the order";
+    EXPECT_EQ(kol_marsh_gotov, 0);
+    Shagi(29);
+    EXPECT_EQ(kol_marsh_gotov, 0);
+    Shagi(1);
+    EXPECT_EQ(kol_marsh_gotov, 1);
+    EXPECT_EQ(Lampa(F::sv_vih_v_1), 3);
+}
+
+TEST_F(Marshruti, TrainRouteWaitsForAnOccupiedSectionAndCountsOnlyWhenReady)
+{
+    Ust(5, 3);
+    Komanda(2, 11, 21);
+    Shagi(100);
+    EXPECT_EQ(kol_marsh_gotov, 0);
+    EXPECT_EQ(zapros_marsh[0].zapr_schet, 2) << "the countdown stands while a section is occupied";
+    Ust(5, 0);
+    Shagi(29);
+    EXPECT_EQ(kol_marsh_gotov, 0);
+    Shagi(1);
+    EXPECT_EQ(kol_marsh_gotov, 1);
+}
+
+TEST_F(Marshruti, ShuntingRouteIntoAnOccupiedTrackLocksOnlyTheFreeSections)
+{
+    Str(2).polojenie = 1;
+    Ust(6, 3);
+    Komanda(2, 41, 32, 32);
+    Shagi(30);
+    ASSERT_EQ(kol_marsh_gotov, 1);
+    EXPECT_EQ(marsh_gotov[0].gotov_tip, 3);
+    EXPECT_EQ(Sekz(4), 4);
+    EXPECT_EQ(Sekz(6), 3);
+    EXPECT_EQ(Lampa(F::sv_vhod_v), 2) << "a shunting signal shows light yellow";
+}
+
+TEST_F(Marshruti, ShuntingRouteWaitsWhileAnotherRouteLocksItsSection)
+{
+    Str(2).polojenie = 1;
+    Ust(4, 4);
+    Komanda(2, 41, 32, 32);
+    Shagi(60);
+    EXPECT_EQ(kol_marsh_gotov, 0);
+    Ust(4, 0);
+    Shagi(30);
+    EXPECT_EQ(kol_marsh_gotov, 1);
+}
+
+TEST_F(Marshruti, ShuntingRouteWalksItsOwnTableEvenWhenTheTrainTableHasThePair)
+{
+    // Train route 21 -> 11 ends on section 3; the shunting route of the same keys runs on into block section 2.
+    Komanda(2, 21, 11, 32);
+    Shagi(30);
+    ASSERT_EQ(kol_marsh_gotov, 1);
+    EXPECT_EQ(Sekz(3), 4);
+    EXPECT_EQ(Sekz(2), 4);
+    EXPECT_EQ(Lampa(F::sv_vih_z_1), 2);
+}
+
+TEST_F(Marshruti, SwitchesOnlyThrowsTheSwitchesAndOpensNothing)
+{
+    Komanda(2, 11, 22, 30);
+    EXPECT_EQ(zapros_marsh[0].zapr_tip, 1);
+    Shagi(49);
+    EXPECT_EQ(kol_zapros_marsh, 1);
+    Shagi(1);
+    EXPECT_EQ(Str(1).polojenie, 1);
+    EXPECT_EQ(kol_zapros_marsh, 0) << "dropped in the step the switches lie right";
+    EXPECT_EQ(kol_marsh_gotov, 0);
+    EXPECT_EQ(Sekz(3), 0);
+    EXPECT_EQ(Sekz(6), 0);
+    EXPECT_EQ(Lampa(F::sv_vhod_z), 0);
+    EXPECT_FALSE(Mig(0));
+}
+
+TEST_F(Marshruti, SwitchesOnlyForAPairOfTheShuntingTableThrowsItsSwitches)
+{
+    Komanda(2, 22, 12, 30);
+    ASSERT_EQ(kol_zapros_marsh, 1);
+    EXPECT_EQ(Str(1).polojenie_cel, 1);
+    Shagi(50);
+    EXPECT_EQ(Str(1).polojenie, 1);
+    EXPECT_EQ(kol_zapros_marsh, 0);
+}
+
+TEST_F(Marshruti, ThroughRouteIsSetAsTwoTrainRoutes)
+{
+    Per(2).napr_ab = 1;
+    Komanda(2, 11, 41);
+    ASSERT_EQ(kol_zapros_marsh, 2);
+    EXPECT_EQ(zapros_marsh[0].zapr_nach, 11);
+    EXPECT_EQ(zapros_marsh[0].zapr_kon, 21);
+    EXPECT_EQ(zapros_marsh[1].zapr_nach, 31);
+    EXPECT_EQ(zapros_marsh[1].zapr_kon, 41);
+    Shagi(30);
+    EXPECT_EQ(kol_marsh_gotov, 2);
+    EXPECT_EQ(Lampa(F::sv_vhod_z), 3);
+    EXPECT_EQ(Lampa(F::sv_vih_v_1), 3);
+}
+
+TEST_F(Marshruti, OneRequestPerThroatAndNoPairOutsideTheTables)
+{
+    Komanda(2, 11, 21);
+    Komanda(2, 11, 22); // same throat (column 1)
+    EXPECT_EQ(kol_zapros_marsh, 1);
+    Komanda(2, 13, 23); // in no table: dropped, no message, keys cleared
+    EXPECT_EQ(kol_zapros_marsh, 1);
+    EXPECT_EQ(knopka_nach, 0);
+    EXPECT_EQ(knopka_kon, 0);
+    EXPECT_TRUE(porti.soobsh.isEmpty());
+}
+
+TEST_F(Marshruti, CancellingASetRouteClosesTheSignalAtThreeAndFreesTheSectionsAtSeven)
+{
+    Komanda(2, 11, 21);
+    Shagi(30);
+    ASSERT_EQ(kol_marsh_gotov, 1);
+    Komanda(2, 11, 21, 31);
+    ASSERT_EQ(kol_zapros_marsh, 1);
+    EXPECT_EQ(zapros_marsh[0].zapr_tip, 6);
+    Shagi(29);
+    EXPECT_EQ(Lampa(F::sv_vhod_z), 3);
+    Shagi(1);
+    EXPECT_EQ(Lampa(F::sv_vhod_z), 0);
+    EXPECT_EQ(Sekz(3), 4);
+    Shagi(39);
+    EXPECT_EQ(Sekz(3), 4);
+    Shagi(1);
+    EXPECT_EQ(Sekz(3), 0);
+    EXPECT_EQ(Sekz(5), 0);
+    EXPECT_EQ(kol_marsh_gotov, 0);
+    EXPECT_EQ(kol_zapros_marsh, 0);
+}
+
+TEST_F(Marshruti, CancellingAPendingRouteWithdrawsItAndItsThrowAfterThreeSeconds)
+{
+    Komanda(2, 11, 22);
+    Shagi(10);
+    Komanda(2, 11, 22, 31);
+    EXPECT_EQ(zapros_marsh[0].zapr_tip, 4);
+    Komanda(2, 11, 22, 31); // already being cancelled: nothing more
+    EXPECT_EQ(kol_zapros_marsh, 1);
+    Shagi(29);
+    EXPECT_EQ(kol_zapros_marsh, 1);
+    Shagi(1);
+    EXPECT_EQ(kol_zapros_marsh, 0);
+    EXPECT_EQ(Str(1).polojenie_cel, 2);
+    EXPECT_EQ(Str(1).polojenie, 0);
+    EXPECT_FALSE(Mig(0));
+    EXPECT_FALSE(Mig(2));
+    Shagi(100);
+    EXPECT_EQ(Str(1).polojenie, 0);
+}
+
+TEST_F(Marshruti, CancelOfARouteThatIsNeitherPendingNorSetDoesNothing)
+{
+    Komanda(2, 11, 21, 31);
+    EXPECT_EQ(kol_zapros_marsh, 0);
+}
+
+TEST_F(Marshruti, TrainEnteringClosesTheSignalAndReleasedRouteIsDropped)
+{
+    Komanda(2, 11, 21);
+    Shagi(30);
+    Ust(3, 1); // the train occupies the first section
+    Shagi(1);
+    EXPECT_EQ(Lampa(F::sv_vhod_z), 0);
+    EXPECT_EQ(kol_marsh_gotov, 1) << "section 5 is still locked";
+    Ust(3, 0);
+    Ust(5, 1);
+    Shagi(1);
+    EXPECT_EQ(kol_marsh_gotov, 0);
+}
+
+TEST_F(Marshruti, ShuntingSignalClosesOnceTheUnitHasPassedIt)
+{
+    Komanda(2, 21, 11, 32);
+    Shagi(30);
+    ASSERT_EQ(Lampa(F::sv_vih_z_1), 2);
+    Ust(5, 3); // unit on the approach section and on the first section
+    Ust(3, 3);
+    Shagi(1);
+    EXPECT_EQ(Lampa(F::sv_vih_z_1), 2);
+    Ust(5, 0);
+    Shagi(1);
+    EXPECT_EQ(Lampa(F::sv_vih_z_1), 0);
+}
+
+TEST_F(Marshruti, SupervisionThatCannotWalkTheRouteClosesTheSignalAndKeepsTheRoute)
+{
+    Komanda(2, 11, 21);
+    Shagi(30);
+    Str(1).polojenie = 1; // the route now leads to track 2 and from there nowhere
+    Ust(6, 4);
+    Shagi(1);
+    EXPECT_EQ(Lampa(F::sv_vhod_z), 0);
+    Ust(3, 0);
+    Ust(6, 0);
+    Shagi(10);
+    EXPECT_EQ(kol_marsh_gotov, 1);
+    EXPECT_TRUE(porti.soobsh.isEmpty());
+}
+
+TEST_F(Marshruti, SettingWalkThatLeadsNowhereReportsAndPauses)
+{
+    Komanda(2, 11, 21);
+    Str(1).polojenie = 1;
+    Str(1).polojenie_cel = 2;
+    // A route whose switch words do not hold the route on track: walk 3 -> 6 -> nothing.
+    Find_Marsh(2, 11, 21, Tablica::Poezd);
+    mas_dat[ind_marsh + 6] = 101;
+    Shagi(10); // the first pass at the request's tenth; the loop runs no further step once paused
+    ASSERT_EQ(porti.soobsh.size(), 1) << porti.soobsh.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(porti.soobsh[0], QStringLiteral("Ошибка данных: Невозможно вычислить конец маршрута"));
+    EXPECT_FALSE(timer1_vkl);
+    EXPECT_EQ(kol_zapros_marsh, 1) << "the request stays";
+}
+
+TEST_F(Marshruti, RequestAndSetRouteFoundInNoTableAreDroppedSilently)
+{
+    zapros_marsh.push_back({2, 13, 23, 2, 0, 0, 0, 0});
+    ++kol_zapros_marsh;
+    marsh_gotov.push_back({2, 13, 23, 2});
+    ++kol_marsh_gotov;
+    Shagi(1);
+    EXPECT_EQ(kol_zapros_marsh, 0);
+    EXPECT_EQ(kol_marsh_gotov, 0);
+    EXPECT_TRUE(porti.soobsh.isEmpty());
+}
+
+TEST_F(Marshruti, NewRequestsAreRefusedWhileTheListIsFull)
+{
+    for (int i = 0; i < max_zapros; ++i) zapros_marsh.push_back({1, 31, 41, 1, 0, 9, 0, 0});
+    kol_zapros_marsh = max_zapros;
+    Komanda(2, 11, 21);
+    EXPECT_EQ(kol_zapros_marsh, max_zapros);
+    EXPECT_FALSE(Mig(0));
+    EXPECT_EQ(Str(1).polojenie_cel, 2);
+
+    zapros_marsh.clear();
+    kol_zapros_marsh = 0;
+    for (int i = 0; i < max_zapros; ++i) marsh_gotov.push_back({1, 31, 41, 2});
+    kol_marsh_gotov = max_zapros;
+    Komanda(2, 11, 22);
+    EXPECT_EQ(kol_zapros_marsh, 0);
+    EXPECT_EQ(Str(1).polojenie_cel, 2);
+}
+
+TEST_F(Marshruti, ClosingSignalsOfTheListCloseGreenOnlyWhenTheirSectionIsOccupied)
+{
+    Ris_Lamp(F::sv_vih_v_1, 3);
+    Shagi(3);
+    EXPECT_EQ(Lampa(F::sv_vih_v_1), 3);
+    Ust(7, 2);
+    Shagi(1);
+    EXPECT_EQ(Lampa(F::sv_vih_v_1), 0);
+    Ris_Lamp(F::sv_vih_v_1, 2);
+    Shagi(1);
+    EXPECT_EQ(Lampa(F::sv_vih_v_1), 2) << "a signal in another state is not touched";
+}
+
+/** The load check of the route tables: each fault of a switch word or of the two tables. */
+struct TSluchai_Tablic {
+    const char *imya;
+    int tablica;   ///< Tablica::Poezd or Manevr
+    int st, a, b;  ///< the route whose word is changed
+    int slovo;     ///< word index in the route
+    int znach;     ///< new value
+    const char *blok; ///< the block reported
+};
+
+class Prov_Tablic : public Uchastok, public ::testing::WithParamInterface<TSluchai_Tablic> {};
+
+TEST_P(Prov_Tablic, ReportsTheFaultyBlock)
+{
+    const TSluchai_Tablic &c = GetParam();
+    ASSERT_TRUE(Find_Marsh(c.st, c.a, c.b, c.tablica));
+    mas_dat[ind_marsh + static_cast<uint32_t>(c.slovo)] = static_cast<uint16_t>(c.znach);
+    EXPECT_FALSE(Prov_Tablic_Marsh());
+    EXPECT_TRUE(oshibka_dat);
+    ASSERT_EQ(porti.soobsh.size(), 1);
+    EXPECT_EQ(porti.soobsh[0], QStringLiteral("Ошибка!: Неверный формат блока данных %1 в data.dat").arg(QLatin1String(c.blok)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sluchai, Prov_Tablic,
+    ::testing::Values(
+        TSluchai_Tablic{"PositionTwo", Tablica::Poezd, 2, 11, 21, 6, 201, "Data_Marsh_P"},
+        TSluchai_Tablic{"SwitchBeyondTheList", Tablica::Poezd, 2, 11, 21, 6, 3, "Data_Marsh_P"},
+        TSluchai_Tablic{"PositionWithoutSwitch", Tablica::Poezd, 2, 11, 21, 6, 100, "Data_Marsh_P"},
+        TSluchai_Tablic{"FlashIndexBeyondTheList", Tablica::Manevr, 2, 22, 12, 3, 11, "Data_Marsh_M"},
+        TSluchai_Tablic{"BothTablesDiffer", Tablica::Manevr, 2, 41, 32, 6, 2, "Data_Marsh_M"}),
+    [](const auto &i) { return std::string(i.param.imya); });
+
+TEST_F(Uchastok, RouteTableSwitchWordAfterAZeroIsADataError)
+{
+    ASSERT_TRUE(Find_Marsh(2, 11, 21, Tablica::Poezd));
+    mas_dat[ind_marsh + 6] = 0;
+    mas_dat[ind_marsh + 7] = 1;
+    EXPECT_FALSE(Prov_Tablic_Marsh());
+}
+
+TEST_F(Uchastok, FindMarshSkipsTheGroupsOfEarlierStations)
+{
+    EXPECT_TRUE(Find_Marsh(3, 21, 11, Tablica::Poezd));
+    EXPECT_EQ(kol_str_marsh, 1);
+    EXPECT_EQ(Slovo_Marsh(4), 10);
+    EXPECT_FALSE(Find_Marsh(1, 11, 21, Tablica::Manevr));
+    EXPECT_EQ(kol_str_marsh, 1);
+    EXPECT_FALSE(Find_Marsh(2, 21, 22, Tablica::Poezd));
+    EXPECT_EQ(kol_str_marsh, 2);
+    EXPECT_EQ(Prot_Knopka(21), 31);
+    EXPECT_EQ(Prot_Knopka(35), 25);
+    EXPECT_EQ(Prot_Knopka(41), 0);
+}
+
+} // namespace pult::test
