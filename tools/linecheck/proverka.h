@@ -1,0 +1,23 @@
+/** @file proverka.h The line checker: rules over data.dat (read by the program's own reader) and Pult.bmp. */
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace linecheck {
+
+/** The findings of one run: every failed rule with where it failed. */
+struct TOtchet {
+    int oshibok = 0;
+    int pravil = 0;
+    /** Counts a rule check; prints "FAIL rule: text" when it does not hold. */
+    bool Prov(bool ok, const char *pravilo, const QString &tekst);
+};
+
+/** The data rules (file, header, references, topology, signals, kilometres, duty officers, timetable).
+ *  The file must have been read into mas_dat already. syroi = the raw bytes of data.dat. */
+void Prov_Dannie(TOtchet &o, const QByteArray &syroi);
+/** The drawing rules of Pult.bmp against the fragments, lamps and views of the data. */
+void Prov_Kartinka(TOtchet &o, const QString &fail_bmp);
+
+} // namespace linecheck

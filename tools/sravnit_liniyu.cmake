@@ -1,0 +1,13 @@
+# Runs linegen into OUT and compares data.dat and Pult.bmp with the bundled files in SRC/data.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${LINEGEN} ${SRC}/tools/line/line.txt ${OUT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "linegen failed: ${rc}")
+endif()
+foreach(f data.dat Pult.bmp)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${f} ${SRC}/data/${f} RESULT_VARIABLE d)
+  if(NOT d EQUAL 0)
+    message(FATAL_ERROR "${f} differs from data/${f}: regenerate with linegen tools/line/line.txt data")
+  endif()
+endforeach()
