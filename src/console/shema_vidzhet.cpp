@@ -86,9 +86,18 @@ void TShema_Vidzhet::mouseReleaseEvent(QMouseEvent *e)
 
 void TEkran_Shema::Obnovit()
 {
-    // update() only marks the widget: any number of requests in one step make one repaint.
+    // Any number of requests before the event loop next runs make one repaint of the changed area.
     ++zaprosi_;
-    if (v_) v_->update();
+    if (!v_ || ozhidaet_) return;
+    ozhidaet_ = true;
+    QMetaObject::invokeMethod(
+        v_,
+        [this] {
+            ozhidaet_ = false;
+            const QRect r = Vzyat_Izmeneniya();
+            if (!r.isEmpty()) v_->update(r);
+        },
+        Qt::QueuedConnection);
 }
 
 void Podkluchit_Displei()

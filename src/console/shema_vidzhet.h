@@ -53,6 +53,7 @@ public:
 private:
     TShema_Vidzhet *v_;
     int zaprosi_ = 0;
+    bool ozhidaet_ = false; ///< a repaint is already queued for this turn of the event loop
 };
 
 /** Plugs the clock digits, the colon, the flashing phase, the highlight's end and lamp painting into the

@@ -2,11 +2,15 @@
 #include "display/chasi.h"
 
 #include "display/kartina.h"
+#include "display/kompoziciya.h"
 #include "model/porty.h"
 
 namespace pult {
 
 QImage image_clock;
+
+/** The clock face stands on the diagram's screen at (clock x + 6, 6). */
+static void Otmetit_Chasi() { Otmetit_Izmenenie(QRect(vid_mnemo.chasi_x + 6, 6, chasi_shir, chasi_vis)); }
 
 namespace {
 
@@ -30,6 +34,7 @@ void Ris_Cifra_Chas(int pos, int kod)
         const uint8_t cvet = (maska >> n) & 1 ? Ind::Goluboi : Ind::Temno;
         Zaliv_Oblasti(image_clock, cifr_chas_x[pos] + tochki[n][0], tochki[n][1], cvet);
     }
+    Otmetit_Chasi();
     Obnovit_Ekran();
 }
 
@@ -39,6 +44,7 @@ void Ris_Dvoetochie(bool gorit)
     const uint8_t cvet = gorit ? Ind::Goluboi : Ind::Temno;
     Zaliv_Oblasti(image_clock, 36, 7, cvet);
     Zaliv_Oblasti(image_clock, 36, 15, cvet);
+    Otmetit_Chasi();
     Obnovit_Ekran();
 }
 

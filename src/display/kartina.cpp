@@ -13,6 +13,20 @@ namespace pult {
 
 QImage image_mnem;
 
+static QRect izmeneniya;     // changed area since the last repaint
+static bool izmeneno_vse = false;
+
+void Otmetit_Izmenenie(const QRect &r) { izmeneniya |= r; }
+void Otmetit_Vse() { izmeneno_vse = true; }
+
+QRect Vzyat_Izmeneniya()
+{
+    QRect r = izmeneno_vse ? QRect(0, 0, qMax(image_mnem.width(), 1 << 14), qMax(image_mnem.height(), 1 << 14)) : izmeneniya;
+    izmeneniya = QRect();
+    izmeneno_vse = false;
+    return r;
+}
+
 QImage Novaya_Kartina(int w, int h, uint8_t ind)
 {
     QImage k(qMax(w, 1), qMax(h, 1), QImage::Format_Indexed8);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <cstdint>
 
 namespace pult {
@@ -28,6 +29,14 @@ constexpr uint8_t Goluboi = 15;    ///< cyan: lit clock segments
 
 /** The composed diagram (Format_Indexed8, 16-entry colour table): the picture every lamp painting works on. */
 extern QImage image_mnem;
+
+/** Marks a rectangle of the screen (diagram coordinates) as changed since the last repaint. */
+void Otmetit_Izmenenie(const QRect &r);
+/** Marks the whole screen as changed (palette, composition). */
+void Otmetit_Vse();
+/** The changed area since the last call, then clears it; an empty rectangle when nothing changed, the whole
+ *  picture's rectangle after Otmetit_Vse. */
+QRect Vzyat_Izmeneniya();
 
 /** A new indexed picture of w x h filled with index ind, with the standard palette. */
 QImage Novaya_Kartina(int w, int h, uint8_t ind = Ind::Fon);

@@ -407,9 +407,11 @@ bool Sostavit_Mnemoshemu(const QImage &pult_ish)
         Peregoni(W, v, vse);
     } catch (const EKompoz &e) {
         Oshibka_Dannih(e.tekst);
+        Otmetit_Vse();
         Obnovit_Ekran();
         return false;
     }
+    Otmetit_Vse();
     Obnovit_Ekran();
     return true;
 }

@@ -41,6 +41,12 @@ void Ris_Lamp(int n, int s)
     // palette index: comparing colours would fail whenever the trainee's background equals a lamp colour.
     if ((w <= 44 || w > 200) && Pix(image_mnem, x - 1, y) == Ind::Fon) H = B;
 
+    // What may change: the glyph area and, for plates, the caps three columns beyond each end.
+    if (w > 100 && w <= 200) Otmetit_Izmenenie(QRect(x, y, 5, w - 100));
+    else if (w > 200) Otmetit_Izmenenie(QRect(x, y, 3, w - 200));
+    else if (w >= 46) Otmetit_Izmenenie(QRect(x - 3, y, w + 6, 9));
+    else Otmetit_Izmenenie(QRect(x, y, w, 3));
+
     if (w > 100 && w <= 200) {
         for (int yy = y; yy < y + (w - 100); ++yy)
             for (int xx = x; xx < x + 5; ++xx) {

@@ -61,6 +61,7 @@ void Ust_Cvet_Fon()
     }
     if (!image_mnem.isNull()) image_mnem.setColorTable(p);
     if (pri_smene_fona) pri_smene_fona(cvet_fona);
+    Otmetit_Vse();
     Obnovit_Ekran();
 }
 
