@@ -1,0 +1,41 @@
+/** @file topologiya.h Track topology queries: next section, length, signal, speed limit, station track. */
+#pragma once
+
+#include <QString>
+
+namespace pult {
+
+/** True while the layout constructor's window is shown: a switch group then leads onto track 1 and a
+ *  group that leads nowhere is not reported. The constructor sets it. */
+extern bool kons_pokazan;
+
+/** The section that follows s in direction d (1 odd, 0 even); 0 = the track ends. Section 0 has none. */
+int Vich_Sl_Sekz(int s, int d);
+
+/** The length of section s in decimetres with its switch as it lies; 0 for section 0 or on a data error. */
+int Vich_Dlina_Sekz(int s);
+
+/** The signal lamp at the end of s in direction d; 0 = none (also for section 0). */
+int Vich_Sv_Sekz(int s, int d);
+
+/** True when the signal at the end of s in direction d is green and leads back onto s. */
+bool Prov_Sv_Otkr(int s, int d);
+
+/** The speed limit of s for a train kind (1..4) in decimetres per second; 0 for section 0. */
+int Vich_Ogr_Skor(int s, int vid);
+
+/** The station track that s is: rezhim 1 gives its station code, any other its track number; 0 when s
+ *  is no station track (records of class 4 are skipped). */
+int Vich_Stanz_Put(int s, int rezhim);
+
+/** The section of track put of station stanz (class 4 records included); 0 when there is none. */
+int Vspom2(int stanz, int put);
+
+/** The name of track n for a message, in the case the template asks for: "с *-го", "на *-й", "*-й",
+ *  "по *-му" or "". Another template is reported and leaves rezultat as it was. */
+void Put_Str(int n, const QString &shablon, QString &rezultat);
+
+/** The same, returning the name (empty after a wrong template). */
+QString Put_Str(int n, const QString &shablon);
+
+} // namespace pult
