@@ -189,7 +189,7 @@ void Postroit_Grafik(const std::vector<TStroka_Opis> &opis, TLiniya &l)
                     t += stoy;
                 } else if (i + 1 == put.size()) {
                     prib = Hhmm(t);
-                    otpr = Hhmm(t + (n.kon == 2 ? std::max(stoy, 1) : 0));
+                    otpr = Hhmm(t + (stoy > 0 ? stoy : (n.kon == 2 ? 1 : 0)));
                 } else if (stoy > 0) {
                     prib = Hhmm(t);
                     otpr = Hhmm(t + stoy);
