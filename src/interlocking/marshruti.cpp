@@ -9,7 +9,7 @@
 #include "model/globals.h"
 #include "model/porty.h"
 #include "model/tablici.h"
-#include "interlocking/topologiya_zapros.h"
+#include "model/topologiya.h"
 
 #include <algorithm>
 #include <vector>

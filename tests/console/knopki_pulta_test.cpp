@@ -1,0 +1,187 @@
+/** @file knopki_pulta_test.cpp The console buttons and hot keys: physical keys, exact Shift, auto-repeat,
+ *  presses on any mouse button, hidden buttons, and releases that reach another window. */
+#include "../interlocking/uchastok.h"
+
+#include "console/knopki_pulta.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <memory>
+
+namespace pult::test {
+
+TEST(Klavishi, PhysicalKeyDecidesWhateverTheLayout)
+{
+    // Under X11 the keycode of the key marked Q is 24, also when the Russian layout sends Й (keysym 0x6ca).
+    EXPECT_EQ(Vk_Klavishi(0x6ca, Qt::NoModifier, 24, true), 'Q');
+    EXPECT_EQ(Vk_Klavishi(Qt::Key_F3, Qt::ShiftModifier, 69, true), 114);
+    EXPECT_EQ(Vk_Klavishi(Qt::Key_PageUp, Qt::NoModifier, 112, true), 33);
+    EXPECT_EQ(Vk_Klavishi(Qt::Key_Comma, Qt::NoModifier, 59, true), 188);
+    EXPECT_EQ(Vk_Klavishi(Qt::Key_1, Qt::KeypadModifier, 87, true), 0) << "numpad 1 is another key";
+    EXPECT_EQ(Vk_Klavishi(Qt::Key_1, Qt::KeypadModifier, 0, false), 0);
+    EXPECT_EQ(Vk_Klavishi(Qt::Key_R, Qt::NoModifier, 0, false), 'R');
+    EXPECT_EQ(Vk_Klavishi(Qt::Key_Delete, Qt::NoModifier, 0, false), 46);
+}
+
+TEST(Klavishi, HotKeysPressTheirButtonsWithShiftComparedExactly)
+{
+    const struct { int vk; bool shift; int knopka; } sluchai[] = {
+        {112, false, 17}, {112, true, 17}, {113, true, 18}, {115, true, 0}, {117, true, 0}, {123, false, 28},
+        {'1', false, 1}, {'Q', false, 2}, {'Q', true, 0}, {'F', false, 16}, {'5', false, 0}, {'6', false, 0},
+        {33, false, 29}, {'B', false, 30}, {46, false, 31}, {'M', false, 32}, {188, false, 33}, {190, false, 34},
+    };
+    for (const auto &c : sluchai) EXPECT_EQ(Knopka_Klavishi(c.vk, c.shift), c.knopka) << c.vk << " " << c.shift;
+}
+
+/** The console on a window of its own over the fixture line. */
+class Knopki : public Uchastok {
+protected:
+    std::unique_ptr<QWidget> okno, drugoe;
+    TKnopki_Pulta *pult = nullptr;
+    int dialog = 0;
+
+    void SetUp() override
+    {
+        Uchastok::SetUp();
+        okno = std::make_unique<QWidget>();
+        drugoe = std::make_unique<QWidget>();
+        auto *shema = new QWidget(okno.get());
+        pult = new TKnopki_Pulta(okno.get(), shema);
+        Otkrit_Zadan_DSP = [this](int st) { dialog = st; };
+    }
+    void TearDown() override
+    {
+        okno.reset();
+        Uchastok::TearDown();
+    }
+    static void Klav(QWidget *w, QEvent::Type t, int key, Qt::KeyboardModifiers mod = Qt::NoModifier, bool povtor = false)
+    {
+        QKeyEvent e(t, key, mod, QString(), povtor);
+        QApplication::sendEvent(w, &e);
+    }
+    void Nazhat(int key, Qt::KeyboardModifiers mod = Qt::NoModifier) { Klav(okno.get(), QEvent::KeyPress, key, mod); }
+    void Otpustit(int key, Qt::KeyboardModifiers mod = Qt::NoModifier) { Klav(okno.get(), QEvent::KeyRelease, key, mod); }
+    static void Mysh(QWidget *w, QEvent::Type t, Qt::MouseButton b, Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        QMouseEvent e(t, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), b, t == QEvent::MouseButtonPress ? b : Qt::NoButton, mod);
+        QApplication::sendEvent(w, &e);
+    }
+};
+
+TEST_F(Knopki, HeldHotKeyAndItsRepeatsGiveOneCommand)
+{
+    Nazhat(Qt::Key_F2);
+    EXPECT_EQ(vibr_stanz, 2);
+    EXPECT_TRUE(pult->Knopka(18)->isDown());
+    Nazhat(Qt::Key_1);
+    Klav(okno.get(), QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier, true);
+    Klav(okno.get(), QEvent::KeyRelease, Qt::Key_F2, Qt::NoModifier, true);
+    EXPECT_EQ(knopka_nach, 0) << "nothing while F2 is held, its repeats included";
+    Otpustit(Qt::Key_F2);
+    EXPECT_FALSE(pult->Knopka(18)->isDown());
+    Nazhat(Qt::Key_Q);
+    Klav(okno.get(), QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, true);
+    Otpustit(Qt::Key_Q);
+    Nazhat(Qt::Key_W);
+    Otpustit(Qt::Key_W);
+    ASSERT_EQ(kol_zapros_marsh, 1);
+    EXPECT_EQ(zapros_marsh[0].zapr_nach, 11);
+    EXPECT_EQ(zapros_marsh[0].zapr_kon, 21);
+}
+
+TEST_F(Knopki, ShiftWithAStationKeyOpensItsTaskDialogOnlyWhileTheButtonsAreShown)
+{
+    Nazhat(Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(dialog, 1);
+    EXPECT_EQ(vibr_stanz, 0);
+    Otpustit(Qt::Key_F1, Qt::ShiftModifier);
+    Nazhat(Qt::Key_F4, Qt::ShiftModifier); // bound to nothing
+    EXPECT_EQ(vibr_stanz, 0);
+    Nazhat(Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_EQ(vibr_stanz, 2);
+    Otpustit(Qt::Key_F2, Qt::ShiftModifier);
+
+    pult->Pokazat(false);
+    dialog = 0;
+    Nazhat(Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(dialog, 0);
+    EXPECT_EQ(vibr_stanz, 1) << "hidden buttons: Shift is not passed on";
+    Otpustit(Qt::Key_F1, Qt::ShiftModifier);
+    Nazhat(Qt::Key_F3);
+    EXPECT_EQ(vibr_stanz, 3) << "the hot keys work with the buttons hidden";
+}
+
+TEST_F(Knopki, ModifiersOtherThanShiftAndTheNumpadPressNothing)
+{
+    Nazhat(Qt::Key_F2, Qt::ControlModifier);
+    Nazhat(Qt::Key_F2, Qt::AltModifier);
+    EXPECT_EQ(vibr_stanz, 0);
+    Nazhat(Qt::Key_F2);
+    Otpustit(Qt::Key_F2);
+    Nazhat(Qt::Key_1, Qt::KeypadModifier);
+    EXPECT_EQ(knopka_nach, 0);
+    EXPECT_FALSE(knopka_najata);
+}
+
+TEST_F(Knopki, AnyMouseButtonPressesAtOnce)
+{
+    Mysh(pult->Knopka(19), QEvent::MouseButtonPress, Qt::RightButton);
+    EXPECT_EQ(vibr_stanz, 3) << "acts on the press";
+    EXPECT_TRUE(knopka_najata);
+    Mysh(pult->Knopka(19), QEvent::MouseButtonRelease, Qt::RightButton);
+    EXPECT_FALSE(knopka_najata);
+    Mysh(pult->Knopka(21), QEvent::MouseButtonPress, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(dialog, 5);
+    Mysh(pult->Knopka(22), QEvent::MouseButtonPress, Qt::MiddleButton, Qt::ShiftModifier);
+    EXPECT_EQ(vibr_stanz, 6) << "station 6 has no task dialog: Shift-click selects";
+}
+
+TEST_F(Knopki, AReleaseInAnotherWindowOrLosingTheFocusFreesTheConsole)
+{
+    Nazhat(Qt::Key_F2);
+    Klav(drugoe.get(), QEvent::KeyRelease, Qt::Key_F2);
+    EXPECT_FALSE(knopka_najata);
+    Nazhat(Qt::Key_F3);
+    EXPECT_EQ(vibr_stanz, 3);
+    QEvent deakt(QEvent::WindowDeactivate);
+    QApplication::sendEvent(okno.get(), &deakt);
+    EXPECT_FALSE(knopka_najata);
+    EXPECT_FALSE(pult->Knopka(19)->isDown());
+    Nazhat(Qt::Key_F2);
+    EXPECT_EQ(vibr_stanz, 2);
+}
+
+TEST_F(Knopki, ReleasingThePageUpKeyAlwaysPutsTheHighlightOut)
+{
+    Nazhat(Qt::Key_F2);
+    Otpustit(Qt::Key_F2);
+    Nazhat(Qt::Key_PageUp);
+    EXPECT_TRUE(podsvet_vkl);
+    Klav(drugoe.get(), QEvent::KeyRelease, Qt::Key_PageUp);
+    EXPECT_FALSE(podsvet_vkl);
+    EXPECT_FALSE(knopka_najata);
+}
+
+TEST_F(Knopki, HotKeysSwitchedOffDoNothing)
+{
+    pult->Ust_Klavishi(false);
+    Nazhat(Qt::Key_F2);
+    EXPECT_EQ(vibr_stanz, 0);
+    Klav(drugoe.get(), QEvent::KeyPress, Qt::Key_F2);
+    EXPECT_EQ(vibr_stanz, 0) << "keys of another window are not the console's";
+}
+
+TEST_F(Knopki, PausedConsoleRefusesHotKeys)
+{
+    timer1_vkl = false;
+    Nazhat(Qt::Key_F3);
+    EXPECT_EQ(vibr_stanz, 0);
+    Otpustit(Qt::Key_F3);
+    EXPECT_FALSE(knopka_najata);
+    Nazhat(Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(dialog, 3);
+}
+
+} // namespace pult::test
