@@ -1,0 +1,174 @@
+/** @file nastr_test.cpp The settings window: setting bytes, defaults and ranges, stored values, background and
+ *  brightness, "Сброс", the save interval; and the main window's sizing for a view. */
+#include "console/nastr.h"
+#include "console/shema_vidzhet.h"
+
+#include "../display/fixtura.h"
+#include "display/kartina.h"
+#include "display/palitra.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+using namespace pult;
+
+namespace {
+
+class NastrTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::TLiniya l;
+        l.vid = {2, 400, 300, 100, 1280, 1024, 90, 100, 200, 0, 0, 100, 200, 0, 0, 300, 200, 0, 1, 300, 200, 0, 1};
+        l.Primenit();
+        image_mnem = Novaya_Kartina(20, 20, Ind::Fon);
+        f = std::make_unique<TForm_Nastr>();
+        f->sostavit = [this] { ++sostavleno; return true; };
+    }
+    std::unique_ptr<TForm_Nastr> f;
+    int sostavleno = 0;
+};
+
+TEST_F(NastrTest, FreshStartStoresTheDesignValues)
+{
+    mas_nastr.assign(24, 77);
+    ASSERT_TRUE(f->FormCreate(false));
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(mas_nastr[i], nastr_baiti[i].po_umolch) << "byte " << i;
+    const int ozhid[24] = {1, 1, 100, 1, 10, 10, 1, 10, 1, 1, 1, 0, 2, 5, 2, 5, 1, 2, 5, 1, 80, 128, 80, 0};
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(mas_nastr[i], ozhid[i]) << "byte " << i;
+    EXPECT_EQ(sostavleno, 1);
+    EXPECT_EQ(f->Label18->text(), QStringLiteral("400 x 300"));
+    EXPECT_EQ(f->Label2->text(), QStringLiteral("100%"));
+    EXPECT_EQ(image_mnem.color(Ind::Fon), qRgb(80, 128, 80));
+}
+
+TEST_F(NastrTest, ControlsHaveTheRangesOfTheirBytes)
+{
+    ASSERT_TRUE(f->FormCreate(false));
+    struct { int bait; QSpinBox *s; } sl[] = {
+        {4, f->SpinEdit_Sohr_Kajd_Min}, {5, f->SpinEdit_Vsego_Zagr}, {7, f->SpinEdit_Vsego_File},
+        {12, f->SpinEdit_Max_Opozd_Pass}, {13, f->SpinEdit_Max_Opozd_Gruz}, {14, f->SpinEdit_Sr_Opozd_Pass},
+        {15, f->SpinEdit_Sr_Opozd_Gruz}, {17, f->SpinEdit_Avt_Gen_Nij}, {18, f->SpinEdit_Avt_Gen_Sever},
+        {20, f->SpinEdit_Fon_Blue}, {21, f->SpinEdit_Fon_Green}, {22, f->SpinEdit_Fon_Red}};
+    for (const auto &s : sl) {
+        EXPECT_EQ(s.s->minimum(), nastr_baiti[s.bait].min) << s.bait;
+        EXPECT_EQ(s.s->maximum(), nastr_baiti[s.bait].max) << s.bait;
+    }
+    EXPECT_EQ(f->SpinEdit_Vid->minimum(), 1);
+    EXPECT_EQ(f->SpinEdit_Vid->maximum(), 2); // the number of views
+    EXPECT_EQ(f->TrackBar_Yarkost->minimum(), 50);
+    EXPECT_EQ(f->TrackBar_Yarkost->maximum(), 150);
+    EXPECT_EQ(f->CheckBox_Golos->text(), QStringLiteral("ДСП вызывают голосом"));
+    EXPECT_EQ(f->CheckBox_Vse_Tochki->text(), QStringLiteral("Перегоны со всеми точками"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Настройки"));
+    EXPECT_EQ(f->size(), QSize(354, 496));
+}
+
+TEST_F(NastrTest, StoredBytesSetTheControlsWithTheirEffects)
+{
+    bool knopki = true;
+    int vizovov = 0;
+    f->pokaz_knopki = [&](bool v) { knopki = v; ++vizovov; };
+    mas_nastr.assign(24, 0);
+    mas_nastr[2] = 200;  // brought into 50..150
+    mas_nastr[4] = 0;    // brought into 1..240
+    mas_nastr[11] = 5;   // any non-zero byte checks the box
+    mas_nastr[19] = 2;
+    mas_nastr[20] = 10; mas_nastr[21] = 20; mas_nastr[22] = 30;
+    ASSERT_TRUE(f->FormCreate(true));
+    EXPECT_FALSE(knopki); // a stored 0 in byte 0 hides the console buttons from the start
+    EXPECT_EQ(vizovov, 1);
+    EXPECT_EQ(f->TrackBar_Yarkost->value(), 150);
+    EXPECT_EQ(mas_nastr[2], 150);
+    EXPECT_EQ(f->Label2->text(), QStringLiteral("150%"));
+    EXPECT_EQ(f->SpinEdit_Sohr_Kajd_Min->value(), 1);
+    EXPECT_TRUE(f->CheckBox_Golos->isChecked());
+    EXPECT_EQ(f->SpinEdit_Vid->value(), 2);
+    EXPECT_EQ(f->Label18->text(), QStringLiteral("1280 x 1024"));
+    EXPECT_EQ(image_mnem.color(Ind::Fon), Vich_Cvet_Fona(10, 20, 30, 150));
+}
+
+TEST_F(NastrTest, ViewOfOtherLineDataFallsBackToTheFirst)
+{
+    mas_nastr.assign(24, 1);
+    mas_nastr[19] = 9;
+    ASSERT_TRUE(f->FormCreate(true));
+    EXPECT_EQ(mas_nastr[19], 1);
+    EXPECT_EQ(f->SpinEdit_Vid->value(), 1);
+}
+
+TEST_F(NastrTest, BrightnessAndColoursActAtOnceOnlyWhileShown)
+{
+    ASSERT_TRUE(f->FormCreate(false));
+    f->TrackBar_Yarkost->setValue(150); // hidden: only the byte and the label
+    EXPECT_EQ(mas_nastr[2], 150);
+    EXPECT_EQ(f->Label2->text(), QStringLiteral("150%"));
+    EXPECT_EQ(image_mnem.color(Ind::Fon), qRgb(80, 128, 80));
+    f->show();
+    f->TrackBar_Yarkost->setValue(140);
+    f->TrackBar_Yarkost->setValue(150);
+    EXPECT_EQ(image_mnem.color(Ind::Fon), qRgb(120, 192, 120));
+    f->SpinEdit_Fon_Red->setValue(200);
+    EXPECT_EQ(mas_nastr[22], 200);
+    EXPECT_EQ(image_mnem.color(Ind::Fon), qRgb(255, 192, 120));
+    f->Button_Sbros->click();
+    EXPECT_EQ(f->TrackBar_Yarkost->value(), 100);
+    EXPECT_EQ(mas_nastr[2], 100);
+    EXPECT_EQ(mas_nastr[20], 80);
+    EXPECT_EQ(mas_nastr[21], 128);
+    EXPECT_EQ(mas_nastr[22], 80);
+    EXPECT_EQ(image_mnem.color(Ind::Fon), qRgb(80, 128, 80));
+    f->hide();
+}
+
+TEST_F(NastrTest, HotKeysOffWhileShown)
+{
+    ASSERT_TRUE(f->FormCreate(false));
+    std::vector<bool> vkl;
+    f->deistviya_vkl = [&](bool v) { vkl.push_back(v); };
+    f->show();
+    f->hide();
+    EXPECT_EQ(vkl, (std::vector<bool>{false, true}));
+}
+
+TEST_F(NastrTest, NewSaveIntervalRestartsTheCount)
+{
+    ASSERT_TRUE(f->FormCreate(false));
+    f->show();
+    schet_sohr = 300;
+    f->hide(); // closed without a change
+    EXPECT_EQ(schet_sohr, 300);
+    f->show();
+    f->SpinEdit_Sohr_Kajd_Min->setValue(20);
+    f->Obnovit_Baiti(); // a state write while the window is open refreshes byte 4
+    schet_sohr = 5;
+    f->SpinEdit_Sohr_Kajd_Min->setValue(30);
+    EXPECT_EQ(schet_sohr, 0);
+    f->hide();
+    EXPECT_EQ(mas_nastr[4], 30);
+}
+
+TEST(RazmerOkna, ByScreenAndView)
+{
+    struct { QSize ekran; int W, H; bool bez, gor, vert; int shir, vis; } sl[] = {
+        {{1920, 1080}, 1920, 1080, true, false, false, 1920, 1080},  // exactly the screen: borderless
+        {{1920, 1200}, 1280, 1024, false, false, false, 1280, 1023}, // larger screen: the view's size
+        {{1920, 1023}, 1280, 1024, false, false, true, 1280, 1023 - 30}, // one pixel lower than the view
+        {{1920, 1024}, 1280, 1024, false, false, true, 1280, 1024 - 30}, // as high as the view: it scrolls
+        {{1024, 1200}, 1280, 1024, false, true, false, 1024 - 8, 1023},  // narrower
+    };
+    for (const auto &s : sl) {
+        const TRazmer_Okna r = Vich_Razmer_Okna(s.ekran, s.W, s.H, 8, 30);
+        EXPECT_EQ(r.bez_ramki, s.bez) << s.ekran.width() << "x" << s.ekran.height();
+        EXPECT_EQ(r.gor_prokrutka, s.gor) << s.ekran.width() << "x" << s.ekran.height();
+        EXPECT_EQ(r.vert_prokrutka, s.vert) << s.ekran.width() << "x" << s.ekran.height();
+        EXPECT_EQ(r.klient_shir, s.shir) << s.ekran.width() << "x" << s.ekran.height();
+        EXPECT_EQ(r.klient_vis, s.vis) << s.ekran.width() << "x" << s.ekran.height();
+    }
+}
+
+} // namespace
