@@ -4,6 +4,7 @@
  * small fixture line when the bundled one is not there. Prints simulated seconds per CPU second and the peak
  * resident memory. Not a test: the figures depend on the machine. */
 #include "interlocking/sim_loop.h"
+#include "interlocking/zavisimosti.h"
 #include "model/dannie.h"
 #include "model/globals.h"
 #include "model/porty.h"
@@ -75,6 +76,14 @@ void Nastroiki_Po_Umolchaniyu()
     for (int i = 0; i < 24; ++i) mas_nastr[static_cast<size_t>(i)] = umolch[i];
 }
 
+/** The per-step routines the program plugs into the loop, plugged the same way here, so that the figure
+ *  grows honestly with every subsystem that joins the step. The diagram's drawing hooks stay empty: the
+ *  benchmark measures the model, headless. */
+void Podkluchit_Podsistemy()
+{
+    Podkl_Zavisimosti();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -99,6 +108,7 @@ int main(int argc, char **argv)
         return 1;
     }
     Nastroiki_Po_Umolchaniyu();
+    Podkluchit_Podsistemy();
     tek_chas = 6; // a working morning, not the quiet of midnight
     timer1_vkl = true; // as when running: an error of a step pauses, which the report shows
 
