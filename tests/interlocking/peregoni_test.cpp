@@ -22,6 +22,21 @@ TEST_F(Peregoni, ExitKeysMapToTheLineSectionOfTheirNeighbourFromTheRecords)
     }
 }
 
+TEST_F(Peregoni, BranchOfLineVariantOneIsLineSectionTwelveFromBothEnds)
+{
+    variant_uchastka = 1;
+    while (Pereg.Count() <= 12) Pereg.Add(std::make_unique<TRec_Pereg>());
+    const TVihod_Pereg s7 = Pereg_Vihoda(7, 13), s13 = Pereg_Vihoda(13, 41);
+    EXPECT_EQ(s7.pereg, 12);
+    EXPECT_EQ(s7.napr, 0);
+    EXPECT_EQ(s13.pereg, 12);
+    EXPECT_EQ(s13.napr, 1);
+    EXPECT_EQ(Pereg_Vihoda(2, 41).pereg, 2) << "the others still come from their records";
+    EXPECT_EQ(Pereg_Vihoda(12, 41).pereg, 0);
+    variant_uchastka = 2;
+    EXPECT_EQ(Pereg_Vihoda(7, 13).pereg, 0);
+}
+
 TEST_F(Peregoni, DirectionRequestOrdersOnlyWhatIsNeeded)
 {
     Per(2).napr_ab = 1;
