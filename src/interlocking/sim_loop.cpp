@@ -2,6 +2,7 @@
 #include "interlocking/sim_loop.h"
 
 #include "model/globals.h"
+#include "model/pomoshniki.h"
 #include "model/porty.h"
 #include "platform/sys/sistema.h"
 
@@ -31,16 +32,6 @@ void Ust_Label(const QString &tekst)
 {
     label_pause = tekst;
     if (porty.ekran) porty.ekran->Ust_Label_Pause(tekst);
-}
-
-/** The next date of a calendar without year and leap day, as day × 100 + month. A date that is no date
- *  (a damaged saved state) goes on at 1 January rather than counting days that do not exist. */
-int Vich_Sl_Date(int den, int mes)
-{
-    static const int dni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (mes < 1 || mes > 12) return 101;
-    if (den < dni[mes - 1]) return (den < 1 ? 1 : den + 1) * 100 + mes;
-    return 100 + (mes == 12 ? 1 : mes + 1);
 }
 
 /** The autosave interval of setting byte 4 in seconds, held to the settings' range 1..240 minutes. */
