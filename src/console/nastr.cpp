@@ -147,7 +147,7 @@ bool TForm_Nastr::FormCreate(bool sohr)
     }
     yarkost_fona = TrackBar_Yarkost->value();
     SpinEdit_VidChange();
-    const bool ok = sostavit ? sostavit() : ProrisMnemoshemi();
+    const bool ok = sostavit ? sostavit() : (Prov_Lamp_Dannih() && ProrisMnemoshemi());
     Ust_Cvet_Fon();
     if (!ok) return false;
     Ris_Vse_Lampi();

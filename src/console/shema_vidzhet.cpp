@@ -9,7 +9,12 @@
 #include "display/sekzii.h"
 #include "interlocking/sim_loop.h"
 
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -39,6 +44,42 @@ TRazmer_Okna Vich_Razmer_Okna(QSize ekran, int W, int H, int ramka_shir, int ram
         r.klient_vis = H - 1;
     }
     return r;
+}
+
+TRazmer_Okna Ust_Okno_Po_Vidu(QWidget *okno, QScrollArea *oblast, int menu_vis)
+{
+    QScreen *scr = okno->screen();
+    const QRect ekran = scr ? scr->geometry() : QRect(0, 0, 1920, 1080);
+    const int W = vid_mnemo.shir, H = vid_mnemo.vis;
+    const int ramka_shir = okno->frameGeometry().width() - okno->geometry().width();
+    const int ramka_vis = okno->frameGeometry().height() - okno->geometry().height() + menu_vis;
+    const TRazmer_Okna r = Vich_Razmer_Okna(ekran.size(), W, H, ramka_shir, ramka_vis);
+    if (oblast) {
+        oblast->setHorizontalScrollBarPolicy(r.gor_prokrutka ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        oblast->setVerticalScrollBarPolicy(r.vert_prokrutka ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        oblast->setFrameShape(QFrame::NoFrame);
+    }
+    if (r.bez_ramki) {
+        okno->setWindowFlag(Qt::FramelessWindowHint, true);
+        okno->setFixedSize(ekran.size());
+        okno->move(ekran.topLeft());
+        return r;
+    }
+    okno->setWindowFlag(Qt::FramelessWindowHint, false);
+    const int sb = okno->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The visible diagram area keeps the sizes computed; a scroll bar adds its own breadth beside it.
+    const int shir = r.klient_shir + (r.vert_prokrutka ? sb : 0);
+    const int vis = r.klient_vis + menu_vis + (r.gor_prokrutka ? sb : 0);
+    okno->setFixedSize(std::min(shir, ekran.width() - ramka_shir), vis);
+    return r;
+}
+
+void Ust_Pravoe_Menu(QMenuBar *menu, QAction *svernut, QAction *zakrit)
+{
+    auto *ugol = new QMenuBar(menu);
+    ugol->addAction(svernut);
+    ugol->addAction(zakrit);
+    menu->setCornerWidget(ugol, Qt::TopRightCorner);
 }
 
 TShema_Vidzhet::TShema_Vidzhet(QWidget *parent) : QWidget(parent)

@@ -6,6 +6,10 @@
 #include <QSize>
 #include <QWidget>
 
+class QScrollArea;
+class QMenuBar;
+class QAction;
+
 namespace pult {
 
 /** How the main window is sized for a view: one picture pixel is one screen pixel. */
@@ -20,6 +24,15 @@ struct TRazmer_Okna {
 /** Sizing of a view W x H (the diagram W x (H - 1)) on a screen; ramka_vis = the height the border and the menu
  *  bar add, ramka_shir = the width the border adds. */
 TRazmer_Okna Vich_Razmer_Okna(QSize ekran, int W, int H, int ramka_shir = 0, int ramka_vis = 0);
+
+/** Sizes the main window okno for the view of the last composition on its screen: borderless over the whole
+ *  screen when the view is exactly the screen, else a bordered window that cannot be resized, with scroll bars of
+ *  oblast (the scroll area holding the diagram) where the screen is smaller. menu_vis = height of a shown menu
+ *  bar. Returns the sizing chosen. */
+TRazmer_Okna Ust_Okno_Po_Vidu(QWidget *okno, QScrollArea *oblast, int menu_vis = 0);
+
+/** Puts "Свернуть" and "Закрыть" at the right end of the menu bar (a menu bar of their own in its corner). */
+void Ust_Pravoe_Menu(QMenuBar *menu, QAction *svernut, QAction *zakrit);
 
 /** Shows image_mnem at one picture pixel per screen pixel and the clock face at its place; repaints only on
  *  update(). Mouse moves and presses are passed on in diagram coordinates. */

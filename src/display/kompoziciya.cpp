@@ -382,6 +382,12 @@ QRect Polozh_Knopki(int n)
     }
 }
 
+QPoint Polozh_Label_Pause(int shir)
+{
+    const int levo = vid_mnemo.chasi_x + 6;
+    return {levo + static_cast<int>(Okrugl(74 / 2.0 - shir / 2.0)), 6 + 25 + 4};
+}
+
 bool Sostavit_Mnemoshemu(const QImage &pult_ish)
 {
     try {

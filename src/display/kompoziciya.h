@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -38,6 +39,9 @@ bool Prov_Lamp_Dannih();
 bool Sostavit_Mnemoshemu(const QImage &pult);
 /** Loads Pult.bmp from the working directory (case-insensitive) and composes; false with a message on failure. */
 bool ProrisMnemoshemi();
+
+/** Top left of the pause label under the clock face for a label shir pixels wide. */
+QPoint Polozh_Label_Pause(int shir);
 
 /** Where console button N (1..34, no 4 or 9) stands on the diagram; an empty rectangle for other numbers. */
 QRect Polozh_Knopki(int n);
