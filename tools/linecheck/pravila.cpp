@@ -286,6 +286,13 @@ void Prov_Ssilki()
         Lampa(W(s, 8), QStringLiteral("signal"));
         Lampa(W(s, 9), QStringLiteral("signal"));
     }
+    // R3: a signal lamp stands in several w8/w9 words only where the program shares it
+    std::map<int, int> sv_kol;
+    for (int s = 1; s < H(3); ++s)
+        for (int k : {8, 9})
+            if (W(s, k)) ++sv_kol[W(s, k)];
+    const std::set<int> obsh = {271, 307, 606, 608, 610, 612};
+    for (const auto &[l, n] : sv_kol) P(n == 1 || obsh.count(l), "R3", QStringLiteral("signal %1 stands at %2 section ends").arg(l).arg(n));
     // R3: one source per lamp (shared signals are one source), and every lamp below kol_lamp
     for (const auto &[l, ist] : lampi_ist) {
         P(l < F + K, "R2", QStringLiteral("lamp %1 >= kol_lamp %2").arg(l).arg(F + K));
@@ -427,6 +434,16 @@ void Prov_Marshruti()
 
 void Prov_Signali()
 {
+    // L2: the section ahead of a signal leads back to the signal's section under some setting
+    for (int s : sekcii)
+        for (int d : {0, 1}) {
+            if (W(s, d == 1 ? 8 : 9) == 0) continue;
+            bool ok = false;
+            for (int t : Sled(s, d))
+                if (t != 0)
+                    for (int u : Sled(t, 1 - d)) ok = ok || u == s;
+            P(ok, "L2", QStringLiteral("signal %1 of section %2: no setting leads back").arg(W(s, d == 1 ? 8 : 9)).arg(s));
+        }
     for (int s : sekcii)
         for (int k : {8, 9})
             if (W(s, k) != 0) P(W(s, 6) >= 1000, "L1", QStringLiteral("signal %1 at section %2 of %3 m").arg(W(s, k)).arg(s).arg(W(s, 6)));
@@ -719,6 +736,46 @@ void Prov_Grafik()
                 }
             P(kol == 1, "P1", gde + QStringLiteral(": in %1 threads").arg(kol));
         }
+    }
+    // P4: over a year (no leap day) no two records of one thread run on the same date
+    auto begaet = [](const TPlan_Z &z, int den, int mes) {
+        const int k = mes * 100 + den;
+        if (z.d1 && z.d2) {
+            const int a = (z.d1 % 100) * 100 + z.d1 / 100, b = (z.d2 % 100) * 100 + z.d2 / 100;
+            if (a < b ? (k < a || k > b) : (k < a && k > b)) return false;
+        }
+        if (z.per == 1 || z.per == 2)
+            for (int e : z.sp) {
+                if (e == 131 && den == 31) return false;
+                const bool posle31 = mes == 1 || mes == 2 || mes == 4 || mes == 6 || mes == 8 || mes == 9 || mes == 11;
+                if (posle31 && e <= 100 && e == den) return true;
+                if (posle31 && e == 100 + den) return false;
+            }
+        switch (z.per) {
+        case 0: return true;
+        case 1: return den % 2 == 1;
+        case 2: return den % 2 == 0;
+        case 3: return std::count(z.sp.begin(), z.sp.end(), den * 100 + mes) > 0;
+        case 4: return std::count(z.sp.begin(), z.sp.end(), den) > 0;
+        }
+        return false;
+    };
+    const int dni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (const auto &n : niti) {
+        if (n.nomera.size() < 2) continue;
+        for (int mes = 1; mes <= 12; ++mes)
+            for (int den = 1; den <= dni[mes - 1]; ++den) {
+                int kol = 0;
+                for (const auto &z : plan)
+                    if (z.pred == 0 && std::count(n.nomera.begin(), n.nomera.end(), z.nomer) && begaet(z, den, mes)) ++kol;
+                P(kol <= 1, "P4", QStringLiteral("thread %1: %2 records run on %3.%4").arg(n.nomera[0]).arg(kol).arg(den).arg(mes));
+            }
+    }
+    for (const auto &z : plan) {
+        int dnei = 0;
+        for (int mes = 1; mes <= 12; ++mes)
+            for (int den = 1; den <= dni[mes - 1]; ++den) dnei += begaet(z, den, mes);
+        P(dnei > 0, "P2", QStringLiteral("train %1 never runs").arg(z.nomer));
     }
     // Data_Ost_Lok
     std::map<int, std::pair<int, int>> ost;

@@ -78,7 +78,7 @@ struct TPereg_G {
 struct TStanz_G {
     int kod = 0;
     QString imya, imya_po, tablichka;
-    int golos = 0, dsp = 0, su = 0, razr_ch = 0, razr_n = 0;
+    int golos = 0, dsp = 0, su = 0, razr_ch = 0, razr_n = 0, znak = 0;
     QVector<int> peregi;
     QVector<TPrim> prim;
     // where the line sections meet the fragment (relative to the anchor)

@@ -767,6 +767,7 @@ void Postroit_Liniyu(const std::vector<TStroka_Opis> &opis, TLiniya &l)
         st.golos = o.Chislo("voice", 0);
         st.dsp = o.Chislo("dsp", 0);
         st.su = o.Chislo("su", 0);
+        st.znak = o.Chislo("sign", 0);
         st.tablichka = o.Str("plate").replace('_', ' ');
         st.ost_pass = o.Chislo("stop", 0);
         st.ost_gruz = o.Chislo("freightstop", 0);

@@ -61,7 +61,7 @@ QByteArray Zapis_Dat(const TLiniya &l)
     t.Marker("Data_Graph_Fragm", QStringLiteral("фрагменты станций в Pult.bmp"));
     for (const auto &[kod, st] : l.stanz)
         t.Stroka({st.bx + st.x1, st.by + st.y1, st.bx + st.x2, st.by + st.y2, st.bx, st.by, st.dsp, st.su, 0,
-                  st.razr_ch, st.razr_n, 0},
+                  st.razr_ch, st.razr_n, st.znak},
                  QStringLiteral("%1: прямоугольник, привязка, ДСП, СУ, номер, разр. Ч, разр. Н, ЭЦ").arg(Imya(l, kod)));
 
     const int F = l.perv_lamp;
