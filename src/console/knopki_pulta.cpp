@@ -3,9 +3,9 @@
 
 #include "display/kompoziciya.h"
 #include "interlocking/komandi_pulta.h"
+#include "platform/qt/klavishi_vk.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -13,7 +13,7 @@ namespace pult {
 
 namespace {
 
-constexpr int vk_pgup = 33; ///< Page Up: the highlight key
+constexpr int vk_pgup = VK::Prior; ///< Page Up: the highlight key
 
 /** Caption and hint of each button by number (1..34). */
 struct TOpis_Knopki {
@@ -41,60 +41,15 @@ const TOpis_Knopki opisanie[35] = {
 
 bool Est_Knopka(int n) { return n >= 1 && n <= 34 && n != 4 && n != 9; }
 
-/** X keycodes (evdev + 8) of the keys that have a virtual-key code here. */
-int Vk_Iz_Skan_Koda(quint32 k)
-{
-    struct { quint32 skan; int vk; } static const tablica[] = {
-        {10, '1'}, {11, '2'}, {12, '3'}, {13, '4'}, {14, '5'}, {15, '6'}, {16, '7'}, {17, '8'}, {18, '9'}, {19, '0'},
-        {20, 189}, {21, 187}, {24, 'Q'}, {25, 'W'}, {26, 'E'}, {27, 'R'}, {28, 'T'}, {29, 'Y'}, {30, 'U'},
-        {31, 'I'}, {32, 'O'}, {33, 'P'}, {38, 'A'}, {39, 'S'}, {40, 'D'}, {41, 'F'}, {42, 'G'}, {43, 'H'},
-        {44, 'J'}, {45, 'K'}, {46, 'L'}, {52, 'Z'}, {53, 'X'}, {54, 'C'}, {55, 'V'}, {56, 'B'}, {57, 'N'},
-        {58, 'M'}, {59, 188}, {60, 190}, {65, 32}, {95, 122}, {96, 123}, {112, vk_pgup}, {119, 46},
-    };
-    if (k >= 67 && k <= 76) return 112 + static_cast<int>(k - 67); // F1 .. F10
-    for (const auto &t : tablica)
-        if (t.skan == k) return t.vk;
-    return 0;
-}
-
-/** The same from the Qt key code, where no scan code can be trusted (offscreen, other platforms). */
-int Vk_Iz_Qt(int key)
-{
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
-    switch (key) {
-    case Qt::Key_PageUp: return vk_pgup;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Comma: case Qt::Key_Less: return 188;
-    case Qt::Key_Period: case Qt::Key_Greater: return 190;
-    case Qt::Key_Equal: case Qt::Key_Plus: return 187;
-    case Qt::Key_Minus: case Qt::Key_Underscore: return 189;
-    default: return 0;
-    }
-}
-
-bool Platforma_Xcb() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
 /** The console buttons owned by the button's parent chain (the one TKnopki_Pulta of the program). */
 TKnopki_Pulta *vladelec = nullptr;
 
 } // namespace
 
-int Vk_Klavishi(int qt_key, Qt::KeyboardModifiers mod, quint32 skan_kod, bool xcb)
-{
-    if (mod & Qt::KeypadModifier) return 0; // the numpad's keys are keys of their own
-    if (xcb && skan_kod != 0) return Vk_Iz_Skan_Koda(skan_kod);
-    return Vk_Iz_Qt(qt_key);
-}
-
-int Vk_Klavishi(const QKeyEvent *e) { return Vk_Klavishi(e->key(), e->modifiers(), e->nativeScanCode(), Platforma_Xcb()); }
-
 int Knopka_Klavishi(int vk, bool shift)
 {
-    if (vk >= 112 && vk <= 123) {
-        const int f = vk - 111;
+    if (vk >= VK::F1 && vk <= VK::F1 + 11) {
+        const int f = vk - VK::F1 + 1;
         if (shift && f != 1 && f != 2 && f != 3 && f != 5 && f != 7 && f != 11 && f != 12) return 0;
         return 16 + f;
     }
@@ -116,10 +71,10 @@ int Knopka_Klavishi(int vk, bool shift)
     case 'F': return 16;
     case vk_pgup: return 29;
     case 'B': return 30;
-    case 46: return 31;
+    case VK::Delete: return 31;
     case 'M': return 32;
-    case 188: return 33;
-    case 190: return 34;
+    case VK::Oem_Comma: return 33;
+    case VK::Oem_Period: return 34;
     default: return 0; // "5" and "6" are in the list but do nothing
     }
 }
@@ -231,10 +186,10 @@ void TKnopki_Pulta::Otpustit_Vse()
 
 bool TKnopki_Pulta::Klavisha_Najata(QKeyEvent *e)
 {
-    const Qt::KeyboardModifiers mod = e->modifiers() & ~Qt::KeypadModifier;
+    const Qt::KeyboardModifiers mod = Modifikatori(e);
     if (mod != Qt::NoModifier && mod != Qt::ShiftModifier) return false; // Shift is compared exactly
     const bool shift = mod == Qt::ShiftModifier;
-    const int vk = Vk_Klavishi(e);
+    const int vk = VK_Klavishi(e);
     const int n = Knopka_Klavishi(vk, shift);
     if (n == 0) return false;
     if (e->isAutoRepeat()) return true; // one physical press, one command
@@ -253,7 +208,7 @@ bool TKnopki_Pulta::Klavisha_Najata(QKeyEvent *e)
 bool TKnopki_Pulta::Klavisha_Otpushena(QKeyEvent *e)
 {
     if (e->isAutoRepeat()) return false;
-    const int vk = Vk_Klavishi(e);
+    const int vk = VK_Klavishi(e);
     if (vk != 0 && vk == derjit_vk_) {
         if (TKnopka_Pulta *k = Knopka(derjit_knopku_)) k->setDown(false);
         derjit_vk_ = derjit_knopku_ = 0;

@@ -14,13 +14,8 @@ class QKeyEvent;
 
 namespace pult {
 
-/** The Windows virtual-key code of a key event's physical key; 0 for keys the console does not know (numpad
- *  keys are other keys). xcb: the X keycode (the native scan code) decides, which no layout changes;
- *  elsewhere the Qt key code stands in for it. */
-int Vk_Klavishi(int qt_key, Qt::KeyboardModifiers mod, quint32 skan_kod, bool xcb);
-/** The same for an event, on the platform in use. */
-int Vk_Klavishi(const QKeyEvent *e);
-/** The console button a hot key presses (virtual-key code, with or without Shift), 0 for none. */
+/** The console button a hot key presses (virtual-key code of the physical key, klavishi_vk.h, with or without
+ *  Shift), 0 for none. */
 int Knopka_Klavishi(int vk, bool shift);
 
 /** One console button: presses on any mouse button, releases on its release. */

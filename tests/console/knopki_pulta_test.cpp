@@ -3,6 +3,7 @@
 #include "../interlocking/uchastok.h"
 
 #include "console/knopki_pulta.h"
+#include "platform/qt/klavishi_vk.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,19 +12,6 @@
 #include <memory>
 
 namespace pult::test {
-
-TEST(Klavishi, PhysicalKeyDecidesWhateverTheLayout)
-{
-    // Under X11 the keycode of the key marked Q is 24, also when the Russian layout sends Й (keysym 0x6ca).
-    EXPECT_EQ(Vk_Klavishi(0x6ca, Qt::NoModifier, 24, true), 'Q');
-    EXPECT_EQ(Vk_Klavishi(Qt::Key_F3, Qt::ShiftModifier, 69, true), 114);
-    EXPECT_EQ(Vk_Klavishi(Qt::Key_PageUp, Qt::NoModifier, 112, true), 33);
-    EXPECT_EQ(Vk_Klavishi(Qt::Key_Comma, Qt::NoModifier, 59, true), 188);
-    EXPECT_EQ(Vk_Klavishi(Qt::Key_1, Qt::KeypadModifier, 87, true), 0) << "numpad 1 is another key";
-    EXPECT_EQ(Vk_Klavishi(Qt::Key_1, Qt::KeypadModifier, 0, false), 0);
-    EXPECT_EQ(Vk_Klavishi(Qt::Key_R, Qt::NoModifier, 0, false), 'R');
-    EXPECT_EQ(Vk_Klavishi(Qt::Key_Delete, Qt::NoModifier, 0, false), 46);
-}
 
 TEST(Klavishi, HotKeysPressTheirButtonsWithShiftComparedExactly)
 {
@@ -111,6 +99,16 @@ TEST_F(Knopki, ShiftWithAStationKeyOpensItsTaskDialogOnlyWhileTheButtonsAreShown
     Otpustit(Qt::Key_F1, Qt::ShiftModifier);
     Nazhat(Qt::Key_F3);
     EXPECT_EQ(vibr_stanz, 3) << "the hot keys work with the buttons hidden";
+}
+
+TEST_F(Knopki, HotKeysFollowThePhysicalKeyInTheRussianLayout)
+{
+    Nazhat(Qt::Key_F2);
+    Otpustit(Qt::Key_F2);
+    // The key marked Q sends Й (keysym 0x6ca) in the Russian layout; its key code stays that of Q.
+    QKeyEvent e(QEvent::KeyPress, 0x6ca, Qt::NoModifier, Skankod_Iz_VK('Q'), 0, 0, QStringLiteral("й"));
+    QApplication::sendEvent(okno.get(), &e);
+    EXPECT_EQ(knopka_nach, 11);
 }
 
 TEST_F(Knopki, ModifiersOtherThanShiftAndTheNumpadPressNothing)
