@@ -5,11 +5,14 @@
 
 #include "../display/fixtura.h"
 #include "display/kartina.h"
+#include "display/kompoziciya.h"
 #include "display/palitra.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <gtest/gtest.h>
@@ -169,6 +172,34 @@ TEST(RazmerOkna, ByScreenAndView)
         EXPECT_EQ(r.klient_shir, s.shir) << s.ekran.width() << "x" << s.ekran.height();
         EXPECT_EQ(r.klient_vis, s.vis) << s.ekran.width() << "x" << s.ekran.height();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(RazmerOkna, AppliedToAWindowOnItsScreen)
+{
+    QWidget okno;
+    auto *oblast = new QScrollArea(&okno);
+    const QSize ekran = okno.screen()->geometry().size();
+    vid_mnemo = {ekran.width() / 2, ekran.height() / 2, 100};
+    TRazmer_Okna r = Ust_Okno_Po_Vidu(&okno, oblast);
+    EXPECT_FALSE(r.bez_ramki);
+    EXPECT_EQ(okno.minimumSize(), okno.maximumSize()); // cannot be resized
+    EXPECT_EQ(okno.maximumSize(), QSize(ekran.width() / 2, ekran.height() / 2 - 1));
+    EXPECT_EQ(oblast->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    vid_mnemo = {ekran.width(), ekran.height(), 100};
+    r = Ust_Okno_Po_Vidu(&okno, oblast);
+    EXPECT_TRUE(r.bez_ramki);
+    EXPECT_TRUE(okno.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(okno.maximumSize(), ekran);
+    vid_mnemo = {ekran.width() + 100, ekran.height() + 1, 100};
+    r = Ust_Okno_Po_Vidu(&okno, oblast);
+    EXPECT_FALSE(okno.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(oblast->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(oblast->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_LE(okno.maximumWidth(), ekran.width());
 }
 
 } // namespace
