@@ -17,6 +17,7 @@
 #include "model/globals.h"
 #include "model/porty.h"
 #include "model/tablici.h"
+#include "model/topologiya.h"
 
 #include <QFile>
 #include <QStringList>
