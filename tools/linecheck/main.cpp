@@ -5,6 +5,8 @@
 #include "model/globals.h"
 #include "model/porty.h"
 #include "model/tablici.h"
+#include "model/zapusk.h"
+#include "display/kompoziciya.h"
 #include "platform/sys/oshibka.h"
 #include "platform/sys/sistema.h"
 
@@ -40,18 +42,24 @@ int main(int argc, char **argv)
     pult::Ust_Rabochii_Katalog(QString::fromLocal8Bit(argv[1]));
     linecheck::TOtchet o;
     try {
+        // the program's own start-up: the required files, data.dat read and checked, the tables, the
+        // display's check of lamp and section numbers
         pult::Sbros_Sostoyaniya();
-        const bool prochitan = pult::Chtenie_Dannih();
-        o.Prov(prochitan && !pult::oshibka_dat, "READ", QStringLiteral("Chtenie_Dannih reports an error"));
-        if (!prochitan) return 1;
-        o.Prov(pult::Prov_Nalichiya_Blokov(), "READ", QStringLiteral("a block is missing"));
-        o.Prov(pult::Postroenie_Tablic(), "READ", QStringLiteral("Postroenie_Tablic reports an error"));
-        o.Prov(soobsh.skolko == 0, "READ", QStringLiteral("the reader showed %1 message(s)").arg(soobsh.skolko));
-        if (o.oshibok > 0) return 1;
+        o.Prov(pult::Prov_Failov_Tekst().isEmpty(), "A1", pult::Prov_Failov_Tekst());
+        pult::TSozdanie_Hooki hooki;
+        hooki.prov_posle_tablic = [] { return pult::Prov_Lamp_Dannih(); };
+        const bool start = pult::Sozdanie_Modeli(hooki);
+        o.Prov(start && !pult::oshibka_dat, "READ", QStringLiteral("the program's start-up reports a data error"));
+        o.Prov(soobsh.skolko == 0, "READ", QStringLiteral("the start-up showed %1 message(s)").arg(soobsh.skolko));
+        if (!start) {
+            std::printf("linecheck: %d checks, %d failed\n", o.pravil, o.oshibok);
+            return 1;
+        }
         QFile f(pult::Put_Faila(QStringLiteral("data.dat")));
         f.open(QIODevice::ReadOnly);
         linecheck::Prov_Dannie(o, f.readAll());
         linecheck::Prov_Kartinka(o, pult::Put_Faila(QStringLiteral("Pult.bmp")));
+        linecheck::Prov_Faili(o);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "FAIL EXC: %s\n", e.what());
         ++o.oshibok;

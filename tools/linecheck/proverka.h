@@ -20,4 +20,7 @@ void Prov_Dannie(TOtchet &o, const QByteArray &syroi);
 /** The drawing rules of Pult.bmp against the fragments, lamps and views of the data. */
 void Prov_Kartinka(TOtchet &o, const QString &fail_bmp);
 
+/** The other files of the set: the duty officers' recorded phrases by voice, nothing that belongs to a run. */
+void Prov_Faili(TOtchet &o);
+
 } // namespace linecheck
