@@ -9,6 +9,7 @@
 #include "model/globals.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -28,6 +29,9 @@ TForm_Nastr::TForm_Nastr(QWidget *parent)
                           Qt::WindowCloseButtonHint),
       ui(new Ui::TForm_Nastr)
 {
+    QFont shrift(QStringLiteral("Liberation Sans"));
+    shrift.setPixelSize(11); // 8 points at 96 dpi, the size the layout is made for
+    setFont(shrift);
     ui->setupUi(this);
     setFixedSize(354, 496);
     CheckBox_Pokaz_Knopki = ui->CheckBox_Pokaz_Knopki;
