@@ -18,6 +18,20 @@ bool Oshibka_Formata(Blok b)
     return false;
 }
 
+/** The walk of Prohod_Bloka that stops as soon as rec returns false: a record cut short by the end
+ *  marker is reported once and the walk must not go on past the marker it swallowed. */
+void Prohod_Do_Oshibki(Blok b, uint32_t nach, uint32_t dlina, const char *podprogramma,
+                       const std::function<bool(uint32_t)> &rec)
+{
+    const uint32_t konec = Konec_Bloka(b);
+    for (uint32_t p = nach;; p += dlina) {
+        if (p >= konec || p >= kol_znach)
+            Oshibka(QStringLiteral("п/п %1 - не найден конец блока данных %2")
+                        .arg(QString::fromLatin1(podprogramma), QString::fromLatin1(Imya_Bloka(b))));
+        if (Dat(p) == konec_bloka || !rec(p)) return;
+    }
+}
+
 /** True when one of the words p .. p + n - 1 holds the end marker. */
 bool Est_Marker(uint32_t p, uint32_t n)
 {
@@ -49,14 +63,14 @@ bool Stroim_Zadan_DSP()
 {
     Zadan_DSP.Clear();
     bool ok = true;
-    Prohod_Bloka(Blok::Gorl_Stanz, nach_data_gorl_stanz(), 3, "Zadan_DSP", [&](uint32_t p) {
-        if (!ok) return;
-        if (Est_Marker(p, 3)) { ok = Oshibka_Formata(Blok::Gorl_Stanz); return; }
+    Prohod_Do_Oshibki(Blok::Gorl_Stanz, nach_data_gorl_stanz(), 3, "Zadan_DSP", [&](uint32_t p) {
+        if (Est_Marker(p, 3)) return ok = Oshibka_Formata(Blok::Gorl_Stanz);
         auto z = std::make_unique<TRec_Zadan_DSP>();
         z->gorl_stanz = static_cast<uint8_t>(Dat(p));
         z->gorl_chet = static_cast<uint8_t>(Dat(p + 1));
         z->gorl_pereg = static_cast<uint8_t>(Dat(p + 2));
         Zadan_DSP.Add(std::move(z));
+        return true;
     });
     return ok;
 }
@@ -68,9 +82,8 @@ bool Stroim_Str()
     const uint32_t l0 = Dat(nach), l1 = Dat(nach + 1), l2 = Dat(nach + 2);
     const uint32_t dlina = 3 + l0 + l1 + l2;
     bool ok = true;
-    Prohod_Bloka(Blok::Str, nach + 3, dlina, "mas_str", [&](uint32_t p) {
-        if (!ok) return;
-        if (Est_Marker(p, dlina)) { ok = Oshibka_Formata(Blok::Str); return; }
+    Prohod_Do_Oshibki(Blok::Str, nach + 3, dlina, "mas_str", [&](uint32_t p) {
+        if (Est_Marker(p, dlina)) return ok = Oshibka_Formata(Blok::Str);
         TRec_Data_Str r;
         r.sekz_str = Dat(p);
         r.nom_str = static_cast<uint8_t>(Dat(p + 1));
@@ -84,6 +97,7 @@ bool Stroim_Str()
         lampi(r.lamp_plus, l1);
         lampi(r.lamp_minus, l2);
         mas_str.push_back(std::move(r));
+        return true;
     });
     return ok;
 }
@@ -92,10 +106,10 @@ bool Stroim_Gr_Str()
 {
     mas_gr_str.clear();
     bool ok = true;
-    Prohod_Bloka(Blok::Gr_Str, nach_data_gr_str(), 4, "mas_gr_str", [&](uint32_t p) {
-        if (!ok) return;
-        if (Est_Marker(p, 4)) { ok = Oshibka_Formata(Blok::Gr_Str); return; }
+    Prohod_Do_Oshibki(Blok::Gr_Str, nach_data_gr_str(), 4, "mas_gr_str", [&](uint32_t p) {
+        if (Est_Marker(p, 4)) return ok = Oshibka_Formata(Blok::Gr_Str);
         mas_gr_str.push_back({static_cast<uint8_t>(Dat(p)), Dat(p + 1), Dat(p + 2), Dat(p + 3)});
+        return true;
     });
     return ok;
 }
@@ -105,17 +119,17 @@ bool Stroim_Pereg()
     Pereg.Clear();
     Pereg.Add(nullptr);
     bool bez_blokov = false, ok = true;
-    Prohod_Bloka(Blok::Graph_Peregon, nach_data_graph_peregon(), 12, "Pereg", [&](uint32_t p) {
-        if (!ok) return;
+    Prohod_Do_Oshibki(Blok::Graph_Peregon, nach_data_graph_peregon(), 12, "Pereg", [&](uint32_t p) {
         if (Dat(p + 11) == 0) {
             bez_blokov = true;
         } else if (bez_blokov) {
             // A record with block sections after one without them would shift every line section
             // against its record.
-            ok = Oshibka_Formata(Blok::Graph_Peregon);
+            return ok = Oshibka_Formata(Blok::Graph_Peregon);
         } else {
             Pereg.Add(std::make_unique<TRec_Pereg>());
         }
+        return true;
     });
     return ok;
 }
@@ -124,15 +138,15 @@ bool Stroim_Ochered()
 {
     ochered_podhod.clear();
     bool ok = true;
-    Prohod_Bloka(Blok::Podhod_Form, nach_data_podhod_form(), 4, "ochered_podhod", [&](uint32_t p) {
-        if (!ok) return;
-        if (Est_Marker(p, 4)) { ok = Oshibka_Formata(Blok::Podhod_Form); return; }
+    Prohod_Do_Oshibki(Blok::Podhod_Form, nach_data_podhod_form(), 4, "ochered_podhod", [&](uint32_t p) {
+        if (Est_Marker(p, 4)) return ok = Oshibka_Formata(Blok::Podhod_Form);
         auto o = std::make_unique<TOchered_Form>();
         o->podhod_stanz = static_cast<uint8_t>(Dat(p));
         o->podhod_napr = static_cast<uint8_t>(Dat(p + 1));
         o->podhod_sekz = Dat(p + 2);
         o->podhod_vid = static_cast<uint8_t>(Dat(p + 3));
         ochered_podhod.push_back(std::move(o));
+        return true;
     });
     return ok;
 }
@@ -168,14 +182,10 @@ void Stroim_Massivi()
 void Prohod_Bloka(Blok b, uint32_t nach, uint32_t dlina, const char *podprogramma,
                   const std::function<void(uint32_t)> &rec)
 {
-    const uint32_t konec = Konec_Bloka(b);
-    for (uint32_t p = nach;; p += dlina) {
-        if (p >= konec || p >= kol_znach)
-            Oshibka(QStringLiteral("п/п %1 - не найден конец блока данных %2")
-                        .arg(QString::fromLatin1(podprogramma), QString::fromLatin1(Imya_Bloka(b))));
-        if (Dat(p) == konec_bloka) return;
+    Prohod_Do_Oshibki(b, nach, dlina, podprogramma, [&](uint32_t p) {
         rec(p);
-    }
+        return true;
+    });
 }
 
 bool Postroenie_Tablic()
