@@ -3,6 +3,7 @@
 #include "proverka.h"
 
 #include "model/globals.h"
+#include "model/topologiya.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -395,6 +396,8 @@ void Prov_Topologiya()
 
 void Prov_Marshruti()
 {
+    // every route between a line section and the tracks is equally long (track lengths aside)
+    std::map<std::pair<int, int>, std::set<long>> marsh_dlina;
     for (Blok b : {Blok::Marsh_P, Blok::Marsh_M}) {
         uint32_t r = Nach(b);
         for (int st = 1; st <= 13 && r < Konec_Bloka(b); ++st) {
@@ -424,10 +427,25 @@ void Prov_Marshruti()
                     ++shag;
                 }
                 P(s == posl, "T7", gde + QStringLiteral(": the walk does not reach %1").arg(posl));
+                // the same walk through the program's own topology query, with the route's switches laid
+                for (size_t k = 1; k < Strel.Count(); ++k) Strel.Item(k).polojenie = 0;
+                for (const auto &[sw, poz] : pol)
+                    if (sw >= 1 && static_cast<size_t>(sw) < Strel.Count()) Strel.Item(static_cast<size_t>(sw)).polojenie = static_cast<uint8_t>(poz);
+                int t = podhod;
+                long dlina = 0;
+                for (shag = 0; t != posl && t != 0 && shag < 10; ++shag) {
+                    t = Vich_Sl_Sekz(t, d);
+                    if (t != posl) dlina += Vich_Dlina_Sekz(t);
+                }
+                P(t == posl, "T7", gde + QStringLiteral(": Vich_Sl_Sekz does not lead to %1").arg(posl));
+                if (b == Blok::Marsh_P) P(Prov_Sv_Otkr(podhod, d) == false, "T7", gde + QStringLiteral(": start signal open before any route"));
+                marsh_dlina[{st, (k1 / 10 == 1 || k1 / 10 == 4) ? k1 : k2}].insert(dlina); // the throat between block and track
             }
             r = m;
         }
     }
+    for (const auto &[k, v] : marsh_dlina)
+        P(v.size() == 1, "L5", QStringLiteral("station %1: routes from key %2 differ in length").arg(k.first).arg(k.second));
 }
 
 // ---- signals and lengths -------------------------------------------------------------------------
