@@ -39,6 +39,17 @@ QByteArray Obrezat(const QByteArray &s)
     return s.mid(a, b - a);
 }
 
+/** Trims spaces and control characters at both ends, and nothing else: QString::trimmed() would also
+ *  take the no-break space and U+0085, which are the code page 866 letters "а" and "Е" read as Latin-1,
+ *  and a stray letter at a line's end would pass for a number. */
+QString Obrezat(const QString &s)
+{
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a].unicode() <= ' ') ++a;
+    while (b > a && s[b - 1].unicode() <= ' ') --b;
+    return s.mid(a, b - a);
+}
+
 /** Stores one item at the value index kol_znach. */
 void Zapisat_Element(const QByteArray &element)
 {
@@ -111,7 +122,7 @@ uint32_t Konec_Bloka(Blok b)
 
 bool Prov_Simv_Stroki(const QString &stroka)
 {
-    for (QChar c : stroka.trimmed()) {
+    for (QChar c : Obrezat(stroka)) {
         const char16_t u = c.unicode();
         const bool ok = u == ' ' || u == ',' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') ||
                         (u >= 'a' && u <= 'f') || u == 'H' || u == 'h';
@@ -131,7 +142,7 @@ int Hex_Cifra(QChar c)
 
 uint16_t Stroka_V_Chislo(const QString &element)
 {
-    const QString s = element.trimmed();
+    const QString s = Obrezat(element);
     if (s.isEmpty()) return 0;
     if (s.endsWith('h') || s.endsWith('H')) {
         const QString cifri = s.left(s.size() - 1);
