@@ -83,7 +83,7 @@ struct TStanz_G {
     QVector<TPrim> prim;
     // where the line sections meet the fragment (relative to the anchor)
     int lev_x = 0, lev_y = 0, prav_x = 0, prav_y = 0, vetv_x = 0, vetv_y = 0;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; ///< fragment bounds relative to the anchor
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; ///< fragment bounds relative to the anchor (set when drawn)
     int bx = 0, by = 0;                 ///< anchor in Pult.bmp
     int ost_km0 = 0, ost_km1 = 0, ost_pass = 0, ost_gruz = 0; ///< stopping points (m) and stops (min)
     bool ost = false;

@@ -74,7 +74,6 @@ void Stanz_Nv(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
               s15 = o.Chislo("s15"), s19 = o.Chislo("s19");
     const int dl = o.Chislo("len"), dl_park = o.Chislo("parklen");
     // rows: T1 on the main row 0; the А park from row 0 down, the spur S15 one row above it
-    int y_min = 0, y_max = 0;
     int r0 = -1;
     for (int i = 0; i < puti.size(); ++i)
         if (puti[i].first == 1) r0 = i;
@@ -98,7 +97,6 @@ void Stanz_Nv(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     p.Polosa(166, 0, 190);                            // S8
     const int l8 = p.Bar(0, 169, 184, 0, QStringLiteral("S8"));
     st.lev_x = 0; st.lev_y = 0; st.prav_x = 190; st.prav_y = 0;
-    y_min = std::min(-shag_ryada, yv); y_max = std::max(shag_ryada * (int(park.size()) - 1), yn);
 
     l.data_sekz.push_back({b, l8});
     l.data_sekz.push_back({a, l9});
@@ -181,8 +179,6 @@ void Stanz_Nv(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     l.zakr_sv.push_back({sig_park_ev, s14});
     l.zakr_sv.push_back({sig15, s16});
     l.zakr_sv.push_back({sig_ev, s16});
-    st.y1 = y_min - 10;
-    st.y2 = y_max + 10;
     st.lev_sekz = 0;
     st.prav_sekz = b;
 }
@@ -250,8 +246,6 @@ void Stanz_Dsp(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
         l.zakr_sv.push_back({sch, al});
         l.zakr_sv.push_back({sn, ar});
     }
-    st.y1 = yv - 10;
-    st.y2 = yn + 10;
     st.lev_sekz = bl;
     st.prav_sekz = br;
 }
@@ -336,8 +330,6 @@ void Stanz_Uzel(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     }
     l.zakr_sv.push_back({ev1, a1});
     l.zakr_sv.push_back({ev2, a2});
-    st.y1 = yb - 10;
-    st.y2 = yn + 10;
     st.lev_sekz = b1;
     st.prav_sekz = br;
     st.vetv_sekz = b2;
@@ -433,8 +425,6 @@ void Stanz_Surgut(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     l.zakr_sv.push_back({odd1, a2});
     l.zakr_sv.push_back({in311, a2});
     l.zakr_sv.push_back({odd2, s313});
-    st.y1 = yv - 10;
-    st.y2 = yn + 10;
     st.lev_sekz = b;
     st.prav_sekz = 0;
 }
@@ -487,8 +477,6 @@ void Stanz_Tupik(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     TSekz &S325 = p.Sek(s325, QStringLiteral("подход к р-зд. Ингуягун"), o.Chislo("len325"), 65, 65);
     S325.w[4] = s324;
     l.zakr_sv.push_back({in, sw});
-    st.y1 = y2 - 10;
-    st.y2 = 10;
     st.lev_sekz = 0;
     st.prav_sekz = s325;
     st.puti = {t1, t2};
@@ -612,8 +600,6 @@ void Stanz_Razezd(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     st.kl_prav = kl_prav;
     st.sek_put.clear();
     for (int i = 0; i < nom.size(); ++i) st.sek_put[nom[i]] = ts[i];
-    st.y1 = y2 - 10;
-    st.y2 = (chetyre ? y5 : y3) + 10;
     st.lev_sekz = la;
     st.prav_sekz = ra;
     st.razezd = true;
