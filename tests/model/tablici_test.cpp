@@ -51,6 +51,23 @@ TEST_F(Tablici, BaitovoePoleBeretMladshiiBait)
     EXPECT_EQ(Zadan_DSP.Item(0).gorl_stanz, 44);
 }
 
+TEST_F(Tablici, ZapisiStrelochnihSekziyPoZagolovkuBloka)
+{
+    // Header 2, 3, 3: records of 11 words; lamp words 0 are left out of their arrays.
+    const QByteArray str = "2,3,3\r\n3,12,1, 60,0, 61,0,62, 0,63,64\r\n12,5,3, 1,2, 3,4,5, 6,7,8\r\n65535\r\n";
+    ASSERT_TRUE(Zagruzit(Zamenit_Blok(Tekst_Fixturi(), "Data_Str", str)));
+    ASSERT_EQ(mas_str.size(), 2u);
+    EXPECT_EQ(mas_str[0].lamp_obsh, (std::vector<uint16_t>{60}));
+    EXPECT_EQ(mas_str[0].lamp_plus, (std::vector<uint16_t>{61, 62}));
+    EXPECT_EQ(mas_str[0].lamp_minus, (std::vector<uint16_t>{63, 64}));
+    EXPECT_EQ(mas_str[1].sekz_str, 12);
+    EXPECT_EQ(mas_str[1].nom_str, 5);
+    EXPECT_EQ(mas_str[1].nom_stanz, 3);
+    EXPECT_EQ(mas_str[1].lamp_obsh, (std::vector<uint16_t>{1, 2}));
+    EXPECT_EQ(mas_str[1].lamp_plus, (std::vector<uint16_t>{3, 4, 5}));
+    EXPECT_EQ(mas_str[1].lamp_minus, (std::vector<uint16_t>{6, 7, 8}));
+}
+
 TEST_F(Tablici, UchastkiBezBlokUchastkovVKonce)
 {
     const QByteArray pereg = "1,2,0,0,0,0,1,48,50,52,53,4\r\n2,3,0,0,0,0,1,54,56,58,59,10\r\n"
