@@ -42,6 +42,10 @@ int main(int argc, char **argv)
     } catch (const linegen::EOpisanie &e) {
         std::fprintf(stderr, "linegen: %s\n", e.what());
         return 1;
+    } catch (const std::exception &e) {
+        // a reference to something the description does not define (a station, a section's record)
+        std::fprintf(stderr, "linegen: the description refers to something it does not define (%s)\n", e.what());
+        return 1;
     }
     return 0;
 }

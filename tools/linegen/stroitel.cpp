@@ -661,6 +661,7 @@ void Marshruti_Razezd(TLiniya &l, TStanz_G &st)
         if (p.k == st.kod - 1) lev = &p;
         if (p.k == st.kod) prav = &p;
     }
+    if (!lev || !prav) Oshibka_Opisaniya(QStringLiteral("станция %1: нет перегона с одной из сторон").arg(st.kod));
     const int lev_blok = lev->sekz1 + lev->lamp2 - lev->lamp1;
     const int prav_blok = prav->sekz1;
     for (const auto &[nom, sek] : st.sek_put) {
@@ -769,8 +770,10 @@ void Postroit_Liniyu(const std::vector<TStroka_Opis> &opis, TLiniya &l)
     }
     // the block sections, their signals at the stations and the joins to the stations
     for (auto &p : l.peregi) {
-        TStanz_G &ot = l.stanz.at(p.ot);
-        TStanz_G &do_ = l.stanz.at(p.do_);
+        TStanz_G &ot = l.stanz[p.ot];
+        TStanz_G &do_ = l.stanz[p.do_];
+        if (ot.kod == 0 || do_.kod == 0)
+            Oshibka_Opisaniya(QStringLiteral("перегон %1: станция %2 не описана").arg(p.k).arg(ot.kod == 0 ? p.ot : p.do_));
         const bool vetv = p.do_ == 7 && p.ot == 13;
         p.dx1 = ot.prav_x;
         p.dy1 = ot.prav_y;
