@@ -125,7 +125,8 @@ QByteArray Zapis_Dat(const TLiniya &l)
         t.Marker(blok, poezdnie ? QStringLiteral("поездные маршруты") : QStringLiteral("маневровые маршруты"));
         for (const auto &[kod, st] : l.stanz) {
             auto it = l.marsh.find(kod);
-            if (!poezdnie || it == l.marsh.end()) {
+            // shunting routes at the trainee stations run between the same keys, with the same switches
+            if (it == l.marsh.end()) {
                 t.Stroka({0, 0}, Imya(l, kod));
                 continue;
             }
