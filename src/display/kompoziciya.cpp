@@ -416,6 +416,12 @@ bool Sostavit_Mnemoshemu(const QImage &pult_ish)
         Otmetit_Vse();
         Obnovit_Ekran();
         return false;
+    } catch (const EPult &e) {
+        // A drawing block shorter than its records: a fault of the data, not of the program.
+        Oshibka_Dannih(e.Tekst());
+        Otmetit_Vse();
+        Obnovit_Ekran();
+        return false;
     }
     Otmetit_Vse();
     Obnovit_Ekran();

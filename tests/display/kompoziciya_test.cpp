@@ -241,6 +241,15 @@ TEST_F(KompozTest, SlotOutsideTheLampTableIsADataError)
     EXPECT_EQ(fp.soobsh.size(), 1);
 }
 
+TEST_F(KompozTest, ShortDrawingBlockIsADataError)
+{
+    TLiniya l;
+    l.pereg = {1, 2, 40, 0}; // a record cut short with no end marker
+    EXPECT_FALSE(Sostavit(l));
+    EXPECT_EQ(fp.soobsh.size(), 1);
+    EXPECT_TRUE(oshibka_dat);
+}
+
 TEST_F(KompozTest, StartUpCheckOfLampsSectionsAndFlashIndices)
 {
     TLiniya l;
