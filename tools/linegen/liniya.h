@@ -38,9 +38,15 @@ std::vector<TStroka_Opis> Chtenie_Opisaniya(const QString &fail);
 
 /** A glyph or a static band in a station fragment, in coordinates relative to the fragment's anchor. */
 struct TPrim {
-    enum Vid { Polosa, Tochki } vid = Polosa; ///< black band, or background pixels (joint marks)
+    enum Vid { Polosa, Nadpis } vid = Polosa; ///< black band, or a small black label
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;        ///< inclusive rectangle
+    QString tekst;                             ///< the label's text (digits, "I", "А")
 };
+
+/** Width in pixels of a label in the small 3 x 5 font. */
+int Shirina_Nadpisi(const QString &t);
+/** A track's name on the diagram: "I", "2", …, "IА", "2А", … */
+QString Imya_Puti(int nomer);
 
 /** One lamp slot. */
 struct TLamp {

@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <array>
+#include <map>
 
 namespace linegen {
 
@@ -23,6 +25,30 @@ const QRgb fon = palitra[1], chern = palitra[0], tyomn = palitra[3], tyomn_chern
 
 constexpr int bmp_shirina = 1024; ///< width of Pult.bmp
 constexpr int polya = 3;          ///< margin of a fragment around its drawing
+
+/** The small 3 x 5 font of the track names: rows top to bottom, bit 2 = left column. */
+const std::map<QChar, std::array<int, 5>> shrift = {
+    {'0', {7, 5, 5, 5, 7}}, {'1', {2, 6, 2, 2, 7}}, {'2', {7, 1, 7, 4, 7}}, {'3', {7, 1, 7, 1, 7}},
+    {'4', {5, 5, 7, 1, 1}}, {'5', {7, 4, 7, 1, 7}}, {'6', {7, 4, 7, 5, 7}}, {'7', {7, 1, 1, 2, 2}},
+    {'8', {7, 5, 7, 5, 7}}, {'9', {7, 5, 7, 1, 7}}, {u'А', {2, 5, 7, 5, 5}},
+};
+
+/** A label in the small font, black; "I" is one column wide. */
+void Nadpis(QImage &img, int x, int y, const QString &t)
+{
+    for (QChar c : t) {
+        if (c == 'I') {
+            for (int j = 0; j < 5; ++j) img.setPixel(x, y + j, chern);
+            x += 2;
+            continue;
+        }
+        const auto &g = shrift.at(c);
+        for (int j = 0; j < 5; ++j)
+            for (int i = 0; i < 3; ++i)
+                if (g[static_cast<size_t>(j)] & (4 >> i)) img.setPixel(x + i, y + j, chern);
+        x += 4;
+    }
+}
 
 /** The area a glyph of width code w covers. */
 QSize Razmer_Glifa(int w)
@@ -96,6 +122,21 @@ void Polosa_Imeni(QImage &img, int i, const QString &tekst)
 
 } // namespace
 
+int Shirina_Nadpisi(const QString &t)
+{
+    int w = 0;
+    for (QChar c : t) w += c == 'I' ? 2 : 4;
+    return w - 1;
+}
+
+QString Imya_Puti(int nomer)
+{
+    if (nomer == 1) return QStringLiteral("I");
+    if (nomer < 100) return QString::number(nomer);
+    if (nomer == 101) return QStringLiteral("IА");
+    return QString::number(nomer - 100) + QStringLiteral("А");
+}
+
 QByteArray Risovat_Pult(TLiniya &l)
 {
     // fragment sizes, then their places in the picture right of the name bands
@@ -121,7 +162,8 @@ QByteArray Risovat_Pult(TLiniya &l)
     for (const auto &[kod, st] : l.stanz) {
         Polosa_Imeni(img, kod - 1, st.tablichka);
         for (const TPrim &p : st.prim)
-            for (int yy = p.y1; yy <= p.y2; ++yy)
+            if (p.vid == TPrim::Nadpis) Nadpis(img, st.bx + p.x1, st.by + p.y1, p.tekst);
+            else for (int yy = p.y1; yy <= p.y2; ++yy)
                 for (int xx = p.x1; xx <= p.x2; ++xx) img.setPixel(st.bx + xx, st.by + yy, chern);
     }
     for (const auto &[n, lp] : l.lampi) {

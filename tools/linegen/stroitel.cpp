@@ -28,8 +28,15 @@ struct TPostroika {
     TLiniya &l;
     TStanz_G &st;
 
-    void Polosa(int x1, int y, int x2) { st.prim.push_back({TPrim::Polosa, x1, y - 2, x2, y + 2}); }
-    void Vert(int x, int y1, int y2) { st.prim.push_back({TPrim::Polosa, x - 2, std::min(y1, y2) - 2, x + 2, std::max(y1, y2) + 2}); }
+    void Polosa(int x1, int y, int x2) { st.prim.push_back({TPrim::Polosa, x1, y - 2, x2, y + 2, {}}); }
+    /** The track's name above its band, centred on xc. */
+    void Nomer(int nomer, int xc, int y)
+    {
+        const QString t = Imya_Puti(nomer);
+        const int w = Shirina_Nadpisi(t);
+        st.prim.push_back({TPrim::Nadpis, xc - w / 2, y - 8, xc - w / 2 + w - 1, y - 4, t});
+    }
+    void Vert(int x, int y1, int y2) { st.prim.push_back({TPrim::Polosa, x - 2, std::min(y1, y2) - 2, x + 2, std::max(y1, y2) + 2, {}}); }
     /** A bar lamp inside a band from x1 to x2 on row y. */
     int Bar(int lamp, int x1, int x2, int y, const QString &chto)
     {
@@ -144,6 +151,7 @@ void Stanz_Nv(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
         const auto [nom, s] = puti[i];
         p.Polosa(100, y, 148);
         const int lp = p.Bar(0, 110, 139, y, QStringLiteral("путь %1").arg(nom));
+        p.Nomer(nom, 124, y);
         const int sig = nom == 1 ? sig_t1 : 0;
         const int so = p.Signal(sig, 140, y, 1, QStringLiteral("путь %1 нечётный выход").arg(nom));
         TSekz &t = p.Sek(s, QStringLiteral("ст.1 путь %1").arg(nom), dl);
@@ -162,6 +170,7 @@ void Stanz_Nv(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
         const auto [nom, s] = park[i];
         p.Polosa(38, y, 82);
         const int lp = p.Bar(0, 46, 69, y, QStringLiteral("путь %1").arg(nom));
+        p.Nomer(nom, 58, y);
         const int so = p.Signal(0, 72, y, 1, QStringLiteral("путь %1 нечётный выход").arg(nom));
         TSekz &t = p.Sek(s, QStringLiteral("ст.1 путь %1").arg(nom), dl_park);
         t.w[1] = s16;
@@ -232,6 +241,7 @@ void Stanz_Dsp(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
         const auto [nom, s] = puti[i];
         p.Polosa(x0, y, x1);
         const int lp = p.Bar(0, x0 + 8, x0 + 8 + zona_puti - 1, y, QStringLiteral("путь %1").arg(nom));
+        p.Nomer(nom, x0 + 23, y);
         const int sch = p.Signal(0, x0 + 2, y, 0, QStringLiteral("путь %1 чётный выход").arg(nom));
         const int sn = p.Signal(0, x1 - 7, y, 1, QStringLiteral("путь %1 нечётный выход").arg(nom));
         TSekz &t = p.Sek(s, QStringLiteral("ст.%1 путь %2").arg(st.kod).arg(nom), dl);
@@ -315,6 +325,7 @@ void Stanz_Uzel(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
         const auto [nom, s] = puti[i];
         p.Polosa(x0, y, x1);
         const int lp = p.Bar(0, x0 + 8, x0 + 8 + zona_puti - 1, y, QStringLiteral("путь %1").arg(nom));
+        p.Nomer(nom, x0 + 23, y);
         const int sn = p.Signal(0, x1 - 7, y, 1, QStringLiteral("путь %1 нечётный выход").arg(nom));
         TSekz &t = p.Sek(s, QStringLiteral("ст.7 путь %1").arg(nom), dl);
         t.w[1] = ar;
@@ -406,6 +417,7 @@ void Stanz_Surgut(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     auto put = [&](int nom, int s, int y, bool perv) {
         p.Polosa(x0, y, x1);
         const int lp = p.Bar(0, x0 + 8, x0 + 8 + zona_puti - 1, y, QStringLiteral("путь %1").arg(nom));
+        p.Nomer(nom, x0 + 23, y);
         const int sch = p.Signal(0, x0 + 2, y, 0, QStringLiteral("путь %1 чётный выход").arg(nom));
         TSekz &t = p.Sek(s, QStringLiteral("ст.12 путь %1").arg(nom), dl);
         t.w[1] = perv ? a2 : s313;
@@ -439,8 +451,10 @@ void Stanz_Tupik(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     const int y2 = -shag_ryada;
     p.Polosa(0, 0, 40);
     const int l322 = p.Bar(0, 2, 36, 0, QStringLiteral("путь I"));
+    p.Nomer(1, 14, 0);
     p.Polosa(0, y2, 44);
     const int l321 = p.Bar(0, 2, 36, y2, QStringLiteral("путь 2"));
+    p.Nomer(2, 14, y2);
     p.Vert(42, y2, 0);
     p.Polosa(40, 0, 60);
     const int lp = p.Bar(0, 41, 46, 0, QStringLiteral("стрелка плюс"));
@@ -567,6 +581,7 @@ void Stanz_Razezd(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
         const int xa = chetyre ? nach_4[i] : nach_3[i], xb = xk - xa;
         p.Polosa(xa, y, xb);
         const int lp = p.Bar(0, x0 + 8, x0 + 8 + zona_puti - 1, y, QStringLiteral("путь %1").arg(nom[i]));
+        p.Nomer(nom[i], x0 + 23, y);
         const int sch = p.Signal(0, x0 + 2, y, 0, QStringLiteral("путь %1 чётный выход").arg(nom[i]));
         const int sn = p.Signal(0, x1 - 7, y, 1, QStringLiteral("путь %1 нечётный выход").arg(nom[i]));
         kl_lev[nom[i]] = p.Klyuch(x0 + 9, y + 4, QStringLiteral("кнопка 2%1").arg(nom[i]));
