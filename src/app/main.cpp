@@ -1,8 +1,140 @@
-/** @file main.cpp The program's entry: start-up, the event loop, shut-down. */
-#include <QApplication>
+/** @file main.cpp The program's entry: the file checks, the ten windows in their order, the start, the event loop. */
+#include "console/date_okno.h"
+#include "console/form1.h"
+#include "console/knopki_pulta.h"
+#include "console/nastr.h"
+#include "console/spravka.h"
+#include "console/stanz_nazn.h"
+#include "console/zadan_dsp_okno.h"
+#include "constructor/kons.h"
+#include "graphs/gdp.h"
+#include "graphs/graf_isp.h"
+#include "graphs/speed.h"
+#include "interlocking/sim_loop.h"
+#include "model/globals.h"
+#include "model/porty.h"
+#include "model/zapusk.h"
+#include "platform/qt/okna_soobsh.h"
+#include "platform/qt/oshibka_prilozh.h"
+#include "platform/qt/pult_app.h"
+#include "platform/qt/zvuk_qt.h"
+
+#include <memory>
+
+using namespace pult;
+
+namespace {
+
+/** One picture pixel is one screen pixel, and X11 places, stacks and sizes windows as asked (Wayland does
+ *  not); a platform chosen by the user stays. */
+void Ust_Platformu()
+{
+    if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+/** The windows, each created once and kept until the end (shown and hidden, never recreated). */
+struct TOkna {
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm_Stanz_Nazn> stanz_nazn;
+    std::unique_ptr<TForm_Spravka> spravka;
+    std::unique_ptr<TForm_Nastr> nastr;
+    std::unique_ptr<TForm_Date> date;
+    std::unique_ptr<TForm_Graf_Isp> graf_isp;
+    std::unique_ptr<TForm_GDP> gdp;
+    std::unique_ptr<TForm_Speed> speed;
+    std::unique_ptr<TForm_Zadan_DSP> zadan_dsp;
+    std::unique_ptr<TForm_Kons> kons;
+
+    ~TOkna()
+    {
+        // The main window goes last: the others may still hold hooks into it.
+        kons.reset();
+        zadan_dsp.reset();
+        speed.reset();
+        gdp.reset();
+        graf_isp.reset();
+        date.reset();
+        nastr.reset();
+        spravka.reset();
+        stanz_nazn.reset();
+        form1.reset();
+    }
+};
+
+/** The settings window's creation: its hooks into the main window, the setting bytes, the diagram composed.
+ *  False when the composition reported a data error. */
+bool Sozdanie_Nastr(TOkna &o)
+{
+    TForm1 *f = o.form1.get();
+    TForm_Nastr *n = o.nastr.get();
+    n->pokaz_knopki = [f](bool da) {
+        if (f->knopki) f->knopki->Pokazat(da);
+    };
+    n->podskazki_knopki = [f](bool da) {
+        if (f->knopki) f->knopki->Podskazki(da);
+    };
+    n->deistviya_vkl = [f](bool vkl) { f->Ust_Gor_Klav(vkl); };
+    if (!n->FormCreate(Sostoyanie_Vosstanovleno())) return false;
+    f->Posle_Kompozicii();
+    return true;
+}
+
+/** The other nine windows in their order; false when one of them found a data error. */
+bool Sozdanie_Okon(TOkna &o)
+{
+    o.stanz_nazn = std::make_unique<TForm_Stanz_Nazn>();
+    o.spravka = std::make_unique<TForm_Spravka>();
+    o.nastr = std::make_unique<TForm_Nastr>();
+    if (!Sozdanie_Nastr(o)) return false;
+    o.date = std::make_unique<TForm_Date>();
+    o.graf_isp = std::make_unique<TForm_Graf_Isp>();
+    o.gdp = std::make_unique<TForm_GDP>();
+    o.speed = std::make_unique<TForm_Speed>();
+    o.zadan_dsp = std::make_unique<TForm_Zadan_DSP>();
+    o.kons = std::make_unique<TForm_Kons>();
+    return !oshibka_dat;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    Ust_Platformu();
+    TPult_App app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Пульт ДНЦ"));
+    TPort_Soobsh_Qt soobsh;
+    TPort_Zvuk_Qt zvuk;
+    porty.soobsh = &soobsh;
+    porty.zvuk = &zvuk;
+
+    if (!Prov_Failov()) return 1;
+
+    TOkna okna;
+    okna.form1 = std::make_unique<TForm1>();
+    // A data error ends the program at once: no other window, no event loop, nothing written.
+    if (oshibka_dat) return 1;
+
+    // An error while the other windows are created leaves no console to work with: it ends the program too.
+    sozdanie_form1 = true;
+    const bool sozdani = Vipolnit_S_Perehvatom([&] {
+        if (!Sozdanie_Okon(okna)) oshibka_dat = true;
+    });
+    sozdanie_form1 = false;
+    if (!sozdani || oshibka_dat) {
+        oshibka_dat = true;
+        return 1;
+    }
+
+    if (Sostoyanie_Vosstanovleno()) {
+        Start_Modeli();
+    } else {
+        // The date window sets the date and starts the simulation whichever way it is closed.
+        okna.date->exec();
+    }
+    okna.form1->show();
+    const int kod = app.exec();
+    porty = {};
+    return kod;
 }

@@ -1,0 +1,275 @@
+/** @file form1.cpp The main window "Пульт ДНЦ": creation steps, the pause label, the window-level hot keys, closing. */
+#include "console/form1.h"
+
+#include "console/knopki_pulta.h"
+#include "console/shema_vidzhet.h"
+#include "display/chasi.h"
+#include "display/kompoziciya.h"
+#include "display/miganie.h"
+#include "display/palitra.h"
+#include "display/sekzii.h"
+#include "interlocking/sim_loop.h"
+#include "interlocking/zavisimosti.h"
+#include "model/globals.h"
+#include "model/porty.h"
+#include "model/zapusk.h"
+#include "platform/qt/klavishi_vk.h"
+#include "platform/qt/oshibka_prilozh.h"
+#include "platform/qt/selektor.h"
+#include "platform/qt/taimer_modeli.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <cstring>
+
+namespace pult {
+
+TForm1 *Form1 = nullptr;
+
+/** The screen port of the running program: coalesced repaints of the diagram and the pause label. */
+class TEkran_Form1 : public TEkran_Shema {
+public:
+    TEkran_Form1(TShema_Vidzhet *v, TForm1 *f) : TEkran_Shema(v), f_(f) {}
+    void Ust_Label_Pause(const QString &tekst) override { f_->Ust_Label_Pause(tekst); }
+
+private:
+    TForm1 *f_;
+};
+
+namespace {
+
+/** The actions that stay on while another window of the program is active. */
+bool Vsegda_Vkl(const char *imya)
+{
+    for (const char *i : {"ActionPlus", "ActionMinus", "ActionP", "ActionTilda", "ActionSlash", "ActionTab"})
+        if (std::strcmp(i, imya) == 0) return true;
+    return false;
+}
+
+/** A label of the main window over the diagram: light yellow letters on the diagram's background, painted by
+ *  hand so that no style or theme changes its colours. */
+class TMetka : public QLabel {
+public:
+    explicit TMetka(QWidget *roditel) : QLabel(roditel)
+    {
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(12);
+        f.setBold(true);
+        setFont(f);
+        hide();
+    }
+    QRgb fon = qRgb(80, 128, 80);           ///< the diagram's background
+    QColor bukvi = QColor(255, 255, 128);  ///< light yellow
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(fon));
+        p.setPen(bukvi);
+        p.setFont(font());
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    Form1 = this;
+    setWindowTitle(QStringLiteral("Пульт ДНЦ"));
+    setObjectName(QStringLiteral("Form1"));
+    oblast = new QScrollArea(this);
+    oblast->setFrameShape(QFrame::NoFrame);
+    oblast->setWidgetResizable(false);
+    oblast->setBackgroundRole(QPalette::Dark);
+    Image_mnem = new TShema_Vidzhet;
+    oblast->setWidget(Image_mnem);
+    setCentralWidget(oblast);
+    Label_pause = new TMetka(Image_mnem);
+    Label1 = new TMetka(Image_mnem);
+    Label2 = new TMetka(Image_mnem);
+    Timer1 = new TTaimer_Modeli(this);
+    ekran_ = std::make_unique<TEkran_Form1>(Image_mnem, this);
+    porty.ekran = ekran_.get();
+    konec_programmi = [] { QCoreApplication::quit(); };
+    ojidanie_.setInterval(20);
+    connect(&ojidanie_, &QTimer::timeout, this, [this] {
+        if (Glubina_Selektora() > 0 || Glubina_Shaga() > 0) return;
+        ojidanie_.stop();
+        close();
+    });
+    Sozdat_Deistviya();
+    qApp->installEventFilter(this);
+
+    // Every unhandled error of the creation steps counts as a data error.
+    sozdanie_form1 = true;
+    Vipolnit_S_Perehvatom([this] { FormCreate(); });
+    sozdanie_form1 = false;
+    if (!oshibka_dat) Timer1->Zapusk();
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+    if (porty.ekran == ekran_.get()) porty.ekran = nullptr;
+    if (Form1 == this) Form1 = nullptr;
+    pri_smene_fona = nullptr;
+}
+
+void TForm1::FormCreate()
+{
+    TSozdanie_Hooki hooki;
+    // The display's lamp and section numbers are checked before anything on disk is touched.
+    hooki.prov_posle_tablic = [] { return Prov_Lamp_Dannih(); };
+    if (!Sozdanie_Modeli(hooki)) return;
+
+    // The loop's hooks: the clock and lamps of the diagram, the interlocking's per-step routines.
+    Podkluchit_Displei();
+    Podkl_Zavisimosti();
+
+    // The console buttons by number, on the diagram.
+    knopki = new TKnopki_Pulta(this, Image_mnem);
+
+    mig_faza = save_zag[11];
+    Zagruzit_Chasi();
+    Ris_Vremya(tek_chas, tek_min);
+
+    pri_smene_fona = [this](QRgb fon) {
+        for (QLabel *l : {Label_pause, Label1, Label2}) {
+            static_cast<TMetka *>(l)->fon = fon;
+            l->update();
+        }
+    };
+    Label1->hide();
+    Label2->hide();
+    if (test_rejim) {
+        Label2->setText(QStringLiteral("тест"));
+        Label2->adjustSize();
+        Label2->show();
+    }
+    Ust_Label_Pause(label_pause);
+}
+
+void TForm1::Posle_Kompozicii()
+{
+    Image_mnem->Ust_Razmer();
+    if (knopki) knopki->Rasstavit();
+    Ust_Okno_Po_Vidu(this, oblast);
+    Ust_Label_Pause(label_pause);
+}
+
+void TForm1::Ust_Label_Pause(const QString &tekst)
+{
+    Label_pause->setText(tekst);
+    Label_pause->adjustSize();
+    Label_pause->move(Polozh_Label_Pause(Label_pause->width()));
+    Label_pause->setVisible(!tekst.isEmpty());
+    Label_pause->raise();
+}
+
+// ---- Hot keys --------------------------------------------------------------------------------------------
+
+void TForm1::Sozdat_Deistviya()
+{
+    deistviya_ = {
+        {"ActionEsc", VK::Escape, Qt::NoModifier, [this] { ActionEscExecute(); }},
+        {"ActionPlus", VK::Oem_Plus, Qt::NoModifier, [] { ActionPlusExecute(); }},
+        {"ActionMinus", VK::Oem_Minus, Qt::NoModifier, [] { ActionMinusExecute(); }},
+        {"ActionP", 'P', Qt::NoModifier, [] { ActionPExecute(); }},
+    };
+}
+
+TDeistvie *TForm1::Deistvie(const char *imya)
+{
+    for (TDeistvie &d : deistviya_)
+        if (std::strcmp(d.imya, imya) == 0) return &d;
+    return nullptr;
+}
+
+void TForm1::OtklGorKlav()
+{
+    for (TDeistvie &d : deistviya_)
+        if (!Vsegda_Vkl(d.imya)) d.vkl = false;
+    if (knopki) knopki->Ust_Klavishi(false);
+}
+
+void TForm1::Ust_Gor_Klav(bool vkl)
+{
+    for (TDeistvie &d : deistviya_) d.vkl = vkl;
+    if (knopki) knopki->Ust_Klavishi(vkl);
+}
+
+bool TForm1::Obrab_Klavishi(const QKeyEvent *e, bool iz_glavnogo)
+{
+    for (TDeistvie &d : deistviya_) {
+        if (!Sovpadaet(e, d.vk, d.mod)) continue;
+        if (!d.vkl || (!iz_glavnogo && !Vsegda_Vkl(d.imya))) return false;
+        d.vipolnit();
+        return true;
+    }
+    return false;
+}
+
+bool TForm1::eventFilter(QObject *obj, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress) return false;
+    // The window handle sees the same press before the widget: take it once, at the widget.
+    auto *w = qobject_cast<QWidget *>(obj);
+    if (!w || oshibka_dat || zakrito_) return false;
+    // A modal box (an error, the date window) takes its keys itself.
+    if (QApplication::activeModalWidget()) return false;
+    return Obrab_Klavishi(static_cast<QKeyEvent *>(e), w->window() == this);
+}
+
+void TForm1::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    // Activating the console switches its hot keys on again (a graph window switched them off).
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Ust_Gor_Klav(true);
+}
+
+// ---- Closing ---------------------------------------------------------------------------------------------
+
+void TForm1::ActionEscExecute() { close(); }
+
+void TForm1::closeEvent(QCloseEvent *e)
+{
+    // A step suspended under a box still works on the lists: the close waits until control is back in the
+    // top-level loop, and nothing is saved or freed under it.
+    if (Glubina_Selektora() > 0 || Glubina_Shaga() > 0) {
+        e->ignore();
+        otlozheno_ = true;
+        ojidanie_.start();
+        return;
+    }
+    otlozheno_ = false;
+    FormClose();
+    e->accept();
+    if (konec_programmi) konec_programmi();
+}
+
+void TForm1::Shag_Zakritiya(const std::function<void()> &shag)
+{
+    // A write that fails is reported through the exception hook; the remaining steps and the end still come.
+    if (shag) Vipolnit_S_Perehvatom(shag);
+}
+
+void TForm1::FormClose()
+{
+    if (zakrito_) return;
+    zakrito_ = true;
+    Timer1->Ostanov();
+    if (podsvet_vkl) Shag_Zakritiya([] { Ust_Podsvet(0, 1); });
+    if (oshibka_dat || !sohranenie) return;
+    if (shagi.Sohr_Sostoyanie) Shag_Zakritiya([] { shagi.Sohr_Sostoyanie(true); });
+    if (Poezd.Count() > 0) Shag_Zakritiya(sohr_speed);
+    Shag_Zakritiya(sohr_gdp);
+    Shag_Zakritiya(sohr_pgd);
+}
+
+} // namespace pult

@@ -1,0 +1,102 @@
+/** @file form1.h The main window "Пульт ДНЦ": the diagram, the clock's label, the window-level hot keys, closing. */
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QKeyEvent;
+class QLabel;
+class QScrollArea;
+
+namespace pult {
+
+class TShema_Vidzhet;
+class TKnopki_Pulta;
+class TTaimer_Modeli;
+class TEkran_Form1;
+
+/** One hot key of the main window's action list: a physical key with its exact modifiers. */
+struct TDeistvie {
+    const char *imya;              ///< the action's name ("ActionP" …)
+    int vk;                        ///< virtual-key code of the physical key
+    Qt::KeyboardModifiers mod;     ///< the modifiers, compared exactly
+    std::function<void()> vipolnit;
+    bool vkl = true;               ///< enabled
+};
+
+/** The main window. Its creation runs the main window's creation steps (the model's, then the clock and the
+ *  labels); closing it ends the program after the final save. */
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    /** The creation steps; an error sets oshibka_dat (the program then ends without another window). */
+    void FormCreate();
+    /** After the settings window has composed the diagram: the diagram's size, the buttons' places and the
+     *  window's size for the view. */
+    void Posle_Kompozicii();
+
+    /** Esc: closes the main window, which ends the program. */
+    void ActionEscExecute();
+    /** Switches the hot keys off except the speed keys, the pause key and the three window toggles. */
+    void OtklGorKlav();
+    /** Switches every hot key on or off (the settings window while it is shown; activation of this window). */
+    void Ust_Gor_Klav(bool vkl);
+    /** The action of that name, or null. */
+    TDeistvie *Deistvie(const char *imya);
+
+    /** Handles a key press as the action list does: true when an enabled action took it. iz_glavnogo = the key
+     *  went to this window (else to another window of the program, where only the six actions work). */
+    bool Obrab_Klavishi(const QKeyEvent *e, bool iz_glavnogo);
+
+    /** The closing steps (highlight off; the final save unless a data error was found or saving is off).
+     *  Runs once. */
+    void FormClose();
+
+    // Controls other parts use.
+    QScrollArea *oblast = nullptr;       ///< the scrolled area holding the diagram
+    TShema_Vidzhet *Image_mnem = nullptr; ///< the diagram
+    QLabel *Label_pause = nullptr;       ///< speed and pause under the clock
+    QLabel *Label1 = nullptr;            ///< test-mode mark (hidden)
+    QLabel *Label2 = nullptr;            ///< test-mode mark "тест" (hidden outside test mode)
+    TKnopki_Pulta *knopki = nullptr;     ///< the console buttons and their hot keys
+    TTaimer_Modeli *Timer1 = nullptr;    ///< the simulation timer
+
+    /** The saving steps of closing after the saved state itself, each plugged in by its window: the speed
+     *  graph ("Speed.bmp" when the train list is not empty), the normative graph ("GDP.bmp" when missing),
+     *  the forecast overlay ("PGD.bmp"). An empty one is skipped. */
+    std::function<void()> sohr_speed, sohr_gdp, sohr_pgd;
+    /** What ends the program once the window is closed (the application's quit by default). */
+    std::function<void()> konec_programmi;
+
+    /** Places the pause label under the clock for its text. */
+    void Ust_Label_Pause(const QString &tekst);
+
+    /** True once a close was asked for while a box or a nested step was still on the stack. */
+    bool Zakritie_Otlozheno() const { return otlozheno_; }
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *obj, QEvent *e) override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    void Sozdat_Deistviya();
+    void Shag_Zakritiya(const std::function<void()> &shag);
+
+    std::vector<TDeistvie> deistviya_;
+    std::unique_ptr<TEkran_Form1> ekran_;
+    QTimer ojidanie_;          ///< polls for the stack to unwind before a deferred close
+    bool otlozheno_ = false;   ///< a close is waiting for the stack to unwind
+    bool zakrito_ = false;     ///< the closing steps have run
+};
+
+/** The main window while it exists (null before and after). */
+extern TForm1 *Form1;
+
+} // namespace pult

@@ -1,0 +1,368 @@
+/** @file form1_date_test.cpp The main window and the date window: creation on good and broken data, the speed
+ *  and pause keys by physical key, closing (deferred under a box, a failed write), the date check. */
+#include "console/date_okno.h"
+#include "console/form1.h"
+#include "console/nastr.h"
+#include "console/shema_vidzhet.h"
+#include "console/knopki_pulta.h"
+#include "interlocking/sim_loop.h"
+#include "model/globals.h"
+#include "model/porty.h"
+#include "model/zapusk.h"
+#include "platform/qt/klavishi_vk.h"
+#include "platform/qt/selektor.h"
+#include "platform/sys/oshibka.h"
+#include "platform/sys/sistema.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace pult;
+
+namespace {
+
+/** Records every box asked for. */
+struct TZapis_Okon : TPort_Soobsh {
+    QStringList okna;
+    void Pokazat(Vid_Okna, const QString &zag, const QString &tekst) override { okna << zag + QStringLiteral(": ") + tekst; }
+};
+
+void Skopirovat(const QString &iz, const QString &v)
+{
+    QDir().mkpath(QFileInfo(v).absolutePath());
+    QFile::remove(v);
+    ASSERT_TRUE(QFile::copy(iz, v)) << iz.toStdString();
+}
+
+/** A press of a physical key as X11 delivers it (the layout's key, the key code), sent to a widget. */
+void Najat(QWidget *w, int vk, int klavisha, Qt::KeyboardModifiers mod = Qt::NoModifier, bool povtor = false)
+{
+    QKeyEvent e(QEvent::KeyPress, klavisha, mod, Skankod_Iz_VK(vk), 0, 0, QString(), povtor);
+    QApplication::sendEvent(w, &e);
+}
+
+/** A working directory with the bundled line, the tick count in the test's hand. */
+class Okna : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kat.isValid());
+        Sbros_Sostoyaniya();
+        Ust_Rabochii_Katalog(kat.path());
+        porty = {};
+        porty.soobsh = &zapis;
+        Ust_Istochnik_Tikov([this] { return tik; });
+        for (const char *f : {"data.dat", "Pult.bmp"})
+            Skopirovat(QStringLiteral(PULT_DATA "/") + QLatin1String(f), Put(QLatin1String(f)));
+    }
+    void TearDown() override
+    {
+        form1.reset();
+        porty = {};
+        Ust_Istochnik_Tikov({});
+        Ust_Rabochii_Katalog(QDir::currentPath());
+        Sbros_Sostoyaniya();
+    }
+    QString Put(const QString &imya) const { return kat.path() + QLatin1Char('/') + imya; }
+    QStringList Snimok() const
+    {
+        QStringList s;
+        for (const QFileInfo &f : QDir(kat.path()).entryInfoList(QDir::Files, QDir::Name))
+            s << QStringLiteral("%1 %2 %3").arg(f.fileName()).arg(f.size()).arg(f.lastModified().toMSecsSinceEpoch());
+        return s;
+    }
+    /** The main window as start-up makes it, with the end of the program counted instead of quitting. */
+    void Sozdat()
+    {
+        form1 = std::make_unique<TForm1>();
+        form1->konec_programmi = [this] { ++koncov; };
+    }
+
+    QTemporaryDir kat;
+    TZapis_Okon zapis;
+    uint32_t tik = 100000;
+    std::unique_ptr<TForm1> form1;
+    int koncov = 0;
+};
+
+} // namespace
+
+TEST(DateCheck, WrongEntriesAreCorrectedNeverRefused)
+{
+    struct Sluchai {
+        QString den;
+        int indeks; // -1: the text typed selects no item
+        QStringList preduprezhdeniya;
+        int d, m;
+    };
+    const QString necifr = QStringLiteral("Введено нецифровое значение в настройках");
+    const QString bolshe = QStringLiteral("Дата не должна быть больше ");
+    const Sluchai sluchai[] = {
+        {"31", 1, {bolshe + "28"}, 28, 2},
+        {"31", 3, {bolshe + "30"}, 30, 4},
+        {"1a", 4, {necifr}, 1, 5},
+        {" 5", 0, {necifr}, 1, 1},
+        {"0", 6, {}, 1, 7},
+        {"", 11, {}, 1, 12},
+        {"000", 2, {}, 1, 3},
+        {"31", -1, {}, 31, 1},
+        {"32", -1, {bolshe + "31"}, 31, 1},
+        {"15", 7, {}, 15, 8},
+        {"30", 5, {}, 30, 6},
+        {"31", 11, {}, 31, 12},
+        {"99999999999999999999", 8, {bolshe + "30"}, 30, 9},
+        {"007", 9, {}, 7, 10},
+        {"-3", 0, {necifr}, 1, 1},
+    };
+    for (const Sluchai &s : sluchai) {
+        const TProverka_Daty r = Prov_Daty(s.den, s.indeks);
+        QStringList p;
+        for (const auto &x : r.preduprezhdeniya) p << x.tekst;
+        EXPECT_EQ(p, s.preduprezhdeniya) << s.den.toStdString() << " " << s.indeks;
+        EXPECT_EQ(r.den, s.d) << s.den.toStdString() << " " << s.indeks;
+        EXPECT_EQ(r.mes, s.m) << s.den.toStdString() << " " << s.indeks;
+        EXPECT_EQ(r.pole.toInt(), s.d);
+    }
+    // An index the list does not hold counts 28 days.
+    EXPECT_EQ(Dlina_Mesyaca(12), 28);
+    EXPECT_EQ(Dlina_Mesyaca(1), 28);
+    EXPECT_EQ(Dlina_Mesyaca(-1), 31);
+}
+
+TEST_F(Okna, EveryCloseOfTheDateWindowSetsTheDateAndStartsTheSimulation)
+{
+    struct Sluchai {
+        const char *kak;
+        QString den;
+        QString mesyac; // typed into the list's edit field
+        int d, m;
+        int preduprezhdenii;
+    };
+    const Sluchai sluchai[] = {
+        {"enter", "31", "февраля", 28, 2, 1},
+        {"esc", "31", "апреля", 30, 4, 1},
+        {"close", "1a", "мая", 1, 5, 1},
+        {"esc", "31", "брюмера", 31, 1, 0},
+        {"enter", "", "января", 1, 1, 0},
+    };
+    for (const Sluchai &s : sluchai) {
+        Sbros_Sostoyaniya();
+        zapis.okna.clear();
+        TForm_Date date;
+        EXPECT_EQ(date.windowTitle(), QStringLiteral("Текущая дата"));
+        EXPECT_EQ(date.ComboBox_Mes->currentIndex(), -1);
+        EXPECT_EQ(date.ComboBox_Mes->count(), 12);
+        int listov = 0;
+        date.ris_pust_grafiki = [&] {
+            ++listov;
+            EXPECT_EQ(tek_den, s.d); // the sheets are drawn for the new date
+        };
+        date.Edit_Den->setText(s.den);
+        date.ComboBox_Mes->setEditText(s.mesyac);
+        date.show();
+        tik = 555000;
+        if (std::string(s.kak) == "close") {
+            date.close();
+        } else {
+            QKeyEvent e(QEvent::KeyPress, std::string(s.kak) == "esc" ? Qt::Key_Escape : Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(&date, &e);
+        }
+        EXPECT_FALSE(date.isVisible()) << s.kak;
+        EXPECT_EQ(tek_den, s.d) << s.kak << " " << s.mesyac.toStdString();
+        EXPECT_EQ(tek_mes, s.m) << s.kak << " " << s.mesyac.toStdString();
+        EXPECT_EQ(zapis.okna.size(), s.preduprezhdenii) << zapis.okna.join(QLatin1Char('|')).toStdString();
+        for (const QString &o : zapis.okna) EXPECT_TRUE(o.startsWith(QStringLiteral("Предупреждение: ")));
+        EXPECT_EQ(listov, 1);
+        EXPECT_TRUE(timer1_vkl) << s.kak;
+        EXPECT_EQ(tick_modeli, 555000u);
+        EXPECT_EQ(tick_taimera, 555000u);
+        EXPECT_EQ(date.Edit_Den->text(), QString::number(s.d));
+        EXPECT_EQ(date.ComboBox_Mes->currentIndex(), s.m - 1);
+        EXPECT_EQ(tek_chas + tek_min + tek_sek + tek_desyat, 0);
+    }
+}
+
+TEST_F(Okna, TheConsoleOpensOnGoodDataWithTheClockStopped)
+{
+    Sozdat();
+    EXPECT_FALSE(oshibka_dat);
+    EXPECT_TRUE(zapis.okna.isEmpty()) << zapis.okna.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(form1->windowTitle(), QStringLiteral("Пульт ДНЦ"));
+    EXPECT_NE(form1->knopki, nullptr);
+    EXPECT_FALSE(timer1_vkl);
+    EXPECT_FALSE(form1->Label1->isVisibleTo(form1.get()));
+    EXPECT_FALSE(form1->Label2->isVisibleTo(form1.get()));
+    EXPECT_EQ(tek_den, 1);
+    EXPECT_EQ(tek_mes, 1);
+    // The settings window composes the diagram; the main window takes its size.
+    TForm_Nastr nastr;
+    ASSERT_TRUE(nastr.FormCreate(false));
+    form1->Posle_Kompozicii();
+    EXPECT_GT(form1->Image_mnem->width(), 100);
+    // The pause label: light yellow letters on the diagram's background, under the clock.
+    form1->Ust_Label_Pause(QStringLiteral("Пауза"));
+    const QImage metka = form1->Label_pause->grab().toImage();
+    ASSERT_FALSE(metka.isNull());
+    EXPECT_EQ(metka.pixelColor(0, 0), QColor(80, 128, 80));
+    bool jeltie = false;
+    for (int y = 0; y < metka.height(); ++y)
+        for (int x = 0; x < metka.width(); ++x) jeltie |= metka.pixelColor(x, y) == QColor(255, 255, 128);
+    EXPECT_TRUE(jeltie);
+    EXPECT_GT(form1->Label_pause->y(), 25);
+}
+
+TEST_F(Okna, PausePlusAndMinusWorkByThePhysicalKey)
+{
+    Sozdat();
+    ASSERT_FALSE(oshibka_dat);
+    QWidget *w = form1.get();
+    auto metka = [&] { return form1->Label_pause->text(); };
+
+    // Before the start the speed keys do nothing.
+    Najat(w, VK::Oem_Plus, Qt::Key_Equal);
+    EXPECT_EQ(mnoj_vremeni, 0);
+    Start_Modeli();
+
+    // Plus three times: "x 4"; in the Russian layout the same keys give the same.
+    Najat(w, VK::Oem_Plus, Qt::Key_Equal);
+    Najat(w, VK::Oem_Plus, Qt::Key_Equal);
+    Najat(w, VK::Oem_Plus, Qt::Key_Equal);
+    EXPECT_EQ(mnoj_vremeni, 3);
+    EXPECT_EQ(metka(), QStringLiteral("x 4"));
+    EXPECT_TRUE(form1->Label_pause->isVisibleTo(w));
+    // Auto-repeat, the keypad plus and Shift+"=" are not the plus key's shortcut.
+    Najat(w, VK::Oem_Plus, Qt::Key_Equal, Qt::NoModifier, true);
+    Najat(w, VK::Add, Qt::Key_Plus, Qt::KeypadModifier);
+    Najat(w, VK::Oem_Plus, Qt::Key_Plus, Qt::ShiftModifier);
+    EXPECT_EQ(mnoj_vremeni, 3);
+    // Minus: real time, empty label, the pacing restarted now.
+    tik += 777;
+    Najat(w, VK::Oem_Minus, Qt::Key_Minus);
+    EXPECT_EQ(mnoj_vremeni, 0);
+    EXPECT_EQ(metka(), QString());
+    EXPECT_FALSE(form1->Label_pause->isVisibleTo(w));
+    EXPECT_EQ(tick_modeli, tik);
+
+    // P as З of the Russian layout pauses, and again resumes.
+    Najat(w, VK::Oem_Plus, Qt::Key_Equal);
+    Najat(w, 'P', 0x0417);
+    EXPECT_FALSE(timer1_vkl);
+    EXPECT_EQ(metka(), QStringLiteral("Пауза"));
+    EXPECT_EQ(mnoj_vremeni, 0);
+    // Paused: plus does nothing; Shift+P is not P.
+    Najat(w, VK::Oem_Plus, Qt::Key_Equal);
+    EXPECT_EQ(mnoj_vremeni, 0);
+    Najat(w, 'P', Qt::Key_P, Qt::ShiftModifier);
+    EXPECT_FALSE(timer1_vkl);
+    Najat(w, 'P', Qt::Key_P);
+    EXPECT_TRUE(timer1_vkl);
+    EXPECT_EQ(metka(), QString());
+
+    // With the hot keys off (another window active) the speed and pause keys still work, Esc does not.
+    form1->OtklGorKlav();
+    Najat(w, VK::Escape, Qt::Key_Escape);
+    EXPECT_EQ(koncov, 0);
+    Najat(w, VK::Oem_Plus, Qt::Key_Equal);
+    EXPECT_EQ(mnoj_vremeni, 1);
+    // The settings window switches every one of them off.
+    form1->Ust_Gor_Klav(false);
+    Najat(w, 'P', Qt::Key_P);
+    EXPECT_TRUE(timer1_vkl);
+    form1->Ust_Gor_Klav(true);
+    // A key that went to another window of the program: only the six.
+    QWidget drugoe;
+    Najat(&drugoe, 'P', Qt::Key_P);
+    EXPECT_FALSE(timer1_vkl);
+    Najat(&drugoe, VK::Escape, Qt::Key_Escape);
+    EXPECT_EQ(koncov, 0);
+
+    // Esc closes the console, which ends the program.
+    Najat(w, VK::Escape, Qt::Key_Escape);
+    EXPECT_EQ(koncov, 1);
+}
+
+TEST_F(Okna, ABrokenDataFileOpensNoConsoleAndWritesNothing)
+{
+    QFile f(Put(QStringLiteral("data.dat")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> stroki = f.readAll().split('\n');
+    f.close();
+    stroki[6] = "118, 230, 0, 1 z";
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(stroki.join('\n'));
+    f.close();
+    for (const char *k : {"GID.bmp", "PGD.bmp", "Speed.bmp"}) Skopirovat(Put("Pult.bmp"), Put(QLatin1String(k)));
+    const QStringList do_ = Snimok();
+
+    Sozdat();
+    EXPECT_TRUE(oshibka_dat);
+    EXPECT_EQ(zapis.okna, QStringList{QStringLiteral("Error: Ошибка в data.dat, строка - 7, недопустимый символ")});
+    EXPECT_EQ(form1->knopki, nullptr);
+    int zapisano = 0;
+    shagi.Sohr_Sostoyanie = [&](bool) { ++zapisano; };
+    form1->sohr_pgd = [&] { ++zapisano; };
+    form1->close();
+    EXPECT_EQ(zapisano, 0);
+    EXPECT_EQ(Snimok(), do_);
+    shagi.Sohr_Sostoyanie = nullptr;
+}
+
+TEST_F(Okna, ClosingWaitsForTheStackAndEndsEvenWhenAWriteFails)
+{
+    Sozdat();
+    ASSERT_FALSE(oshibka_dat);
+    std::vector<QString> shagi_zakritiya;
+    shagi.Sohr_Sostoyanie = [&](bool pisat) { shagi_zakritiya.push_back(pisat ? "save" : "image"); };
+    form1->sohr_speed = [&] { shagi_zakritiya.push_back("speed"); };
+    form1->sohr_gdp = [&] {
+        shagi_zakritiya.push_back("gdp");
+        Oshibka(QStringLiteral("Не удалось записать GDP.bmp"));
+    };
+    form1->sohr_pgd = [&] { shagi_zakritiya.push_back("pgd"); };
+
+    {
+        // A box waits in its own loop (a step suspended under it): the close is deferred.
+        TPacer_Urovnya korobka;
+        form1->close();
+        EXPECT_TRUE(form1->Zakritie_Otlozheno());
+        EXPECT_TRUE(shagi_zakritiya.empty());
+        EXPECT_EQ(koncov, 0);
+    }
+    // Back in the top-level loop the close goes on by itself.
+    for (int i = 0; i < 50 && koncov == 0; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(koncov, 1);
+    EXPECT_FALSE(form1->Zakritie_Otlozheno());
+    // No train: no speed graph. The failed picture is reported and the steps after it still run.
+    EXPECT_EQ(shagi_zakritiya, (std::vector<QString>{"save", "gdp", "pgd"}));
+    ASSERT_EQ(zapis.okna.size(), 1);
+    EXPECT_EQ(zapis.okna[0], QStringLiteral("Ошибка в data.dat: Не удалось записать GDP.bmp"));
+    shagi.Sohr_Sostoyanie = nullptr;
+
+    // Saving switched off: nothing is written.
+    Sbros_Sostoyaniya();
+    koncov = 0;
+    shagi_zakritiya.clear();
+    Skopirovat(QStringLiteral(PULT_DATA "/data.dat"), Put("data.dat"));
+    form1.reset();
+    Sozdat();
+    ASSERT_FALSE(oshibka_dat);
+    shagi.Sohr_Sostoyanie = [&](bool) { shagi_zakritiya.push_back("save"); };
+    sohranenie = false;
+    form1->close();
+    EXPECT_EQ(koncov, 1);
+    EXPECT_TRUE(shagi_zakritiya.empty());
+    shagi.Sohr_Sostoyanie = nullptr;
+}
