@@ -105,6 +105,28 @@ void Prov_Kartinka(TOtchet &o, const QString &fail_bmp)
                QStringLiteral("lamp %1: glyph at (%2, %3) code %4 measures (%5, %6) code %7, %8 pixels").arg(n).arg(x).arg(y).arg(w)
                    .arg(izm ? mx : -1).arg(izm ? my : -1).arg(izm ? mw : -1).arg(izm ? kol : -1));
     }
+    // every lamp a fragment must show has a glyph: sections, tracks, switches, signals, route keys
+    std::set<int> vidimie;
+    for (uint32_t p = nach_data_sekz(); Dat(p) != 65535; p += 2) vidimie.insert(Dat(p + 1));
+    for (uint32_t p = nach_data_put(); Dat(p) != 65535; p += 7)
+        for (int i = 0; i < Dat(p + 2); ++i) vidimie.insert(Dat(p + 1) + i);
+    {
+        const uint32_t ns = nach_data_str(), dl = 3u + Dat(ns) + Dat(ns + 1) + Dat(ns + 2);
+        for (uint32_t p = ns + 3; Dat(p) != 65535; p += dl)
+            for (uint32_t i = 3; i < dl; ++i)
+                if (Dat(p + i)) vidimie.insert(Dat(p + i));
+    }
+    for (uint32_t p = nach_data_mig_lamp(); Dat(p) != 65535; ++p) vidimie.insert(Dat(p));
+    for (int s = 1; s < Zagolovok(3); ++s)
+        for (int k : {8, 9}) {
+            const int l = Dat(nach_data_sl_sekz() + 13u * (s - 1) + k);
+            if (l) vidimie.insert(l);
+        }
+    for (int extra : {307, 311, 605, 606, 607, 608, 609, 610, 611, 612}) vidimie.insert(extra);
+    for (int l : vidimie) {
+        const bool est = l >= F && l < F + K && Dat(nl + 2 + 3u * (l - F)) != 0;
+        o.Prov(est, "G2", QStringLiteral("lamp %1 has no glyph in any fragment").arg(l));
+    }
     // views and line sections
     const uint32_t vid = nach_data_graph_vid();
     const int q = Dat(vid);
