@@ -17,6 +17,7 @@ class TShema_Vidzhet;
 class TKnopki_Pulta;
 class TTaimer_Modeli;
 class TEkran_Form1;
+class TGlavnoe_Menu;
 
 /** One hot key of the main window's action list: a physical key with its exact modifiers. */
 struct TDeistvie {
@@ -47,6 +48,8 @@ public:
     void OtklGorKlav();
     /** Switches every hot key on or off (the settings window while it is shown; activation of this window). */
     void Ust_Gor_Klav(bool vkl);
+    /** Adds an action to the list (the window toggles, the arrows and the test keys of other windows' code). */
+    void Dobavit_Deistvie(TDeistvie d) { deistviya_.push_back(std::move(d)); }
     /** The action of that name, or null. */
     TDeistvie *Deistvie(const char *imya);
 
@@ -66,6 +69,9 @@ public:
     QLabel *Label2 = nullptr;            ///< test-mode mark "тест" (hidden outside test mode)
     TKnopki_Pulta *knopki = nullptr;     ///< the console buttons and their hot keys
     TTaimer_Modeli *Timer1 = nullptr;    ///< the simulation timer
+    TGlavnoe_Menu *menu = nullptr;       ///< the main menu (N1 .. N10)
+    /** The settings' "Не скрывать главное меню" (set by the settings window's creation; off when empty). */
+    std::function<bool()> ne_skrivat_menu;
 
     /** The saving steps of closing after the saved state itself, each plugged in by its window: the speed
      *  graph ("Speed.bmp" when the train list is not empty), the normative graph ("GDP.bmp" when missing),

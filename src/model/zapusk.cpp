@@ -19,6 +19,7 @@ const QStringList nuzhnie_faili = {
 
 int32_t speed_x = 0;
 int32_t speed_x2 = 0;
+std::function<bool()> vosstanovlenie_sostoyaniya;
 
 namespace {
 
@@ -39,8 +40,9 @@ void Shag(bool ok)
 void Shag_Sostoyaniya(const TSozdanie_Hooki &hooki)
 {
     // The restore of "Save.sav" plugs in here; until it does, start-up is that of a fresh start.
-    if (hooki.vosstanovlenie && Fail_Est(QStringLiteral("Save.sav"))) {
-        Shag(hooki.vosstanovlenie());
+    const std::function<bool()> &vosst = hooki.vosstanovlenie ? hooki.vosstanovlenie : vosstanovlenie_sostoyaniya;
+    if (vosst && Fail_Est(QStringLiteral("Save.sav"))) {
+        Shag(vosst());
         vosstanovleno = true;
         return;
     }

@@ -22,13 +22,17 @@ bool Prov_Failov();
 extern int32_t speed_x;
 extern int32_t speed_x2;
 
+/** The restore of the saved state from "Save.sav" (the saved-state code plugs itself in here): returns false when
+ *  it reported a format error. While it is empty, start-up behaves as without "Save.sav". */
+extern std::function<bool()> vosstanovlenie_sostoyaniya;
+
 /** Steps of the main window's creation that belong to other subsystems; an empty hook is skipped. */
 struct TSozdanie_Hooki {
     /** After the tables are built: further checks of the data (the display's lamp and section numbers).
      *  Returns false when it reported a data error. */
     std::function<bool()> prov_posle_tablic;
-    /** Restores the saved state from "Save.sav"; returns false when it reported a format error. Empty until the
-     *  saved state exists: start-up then behaves as without "Save.sav". */
+    /** Restores the saved state from "Save.sav" in place of vosstanovlenie_sostoyaniya (tests); returns false
+     *  when it reported a format error. */
     std::function<bool()> vosstanovlenie;
 };
 
