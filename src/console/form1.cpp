@@ -8,6 +8,7 @@
 #include "display/miganie.h"
 #include "display/palitra.h"
 #include "display/sekzii.h"
+#include "interlocking/marshruti.h"
 #include "interlocking/sim_loop.h"
 #include "interlocking/zavisimosti.h"
 #include "model/globals.h"
@@ -125,7 +126,8 @@ void TForm1::FormCreate()
 {
     TSozdanie_Hooki hooki;
     // The display's lamp and section numbers are checked before anything on disk is touched.
-    hooki.prov_posle_tablic = [] { return Prov_Lamp_Dannih(); };
+    // The route tables too: a key pair whose switch words differ between the two tables cannot be cancelled.
+    hooki.prov_posle_tablic = [] { return Prov_Lamp_Dannih() && Prov_Tablic_Marsh(); };
     if (!Sozdanie_Modeli(hooki)) return;
 
     // The loop's hooks: the clock and lamps of the diagram, the interlocking's per-step routines.
