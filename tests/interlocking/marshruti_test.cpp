@@ -356,6 +356,15 @@ TEST_F(Uchastok, RouteTableSwitchWordAfterAZeroIsADataError)
     EXPECT_FALSE(Prov_Tablic_Marsh());
 }
 
+TEST_F(Uchastok, RouteGroupRunningPastItsBlockIsADataError)
+{
+    ASSERT_TRUE(Find_Marsh(2, 11, 21, Tablica::Poezd));
+    mas_dat[ind_marsh - 1] = 200; // station 2's route count
+    EXPECT_FALSE(Prov_Tablic_Marsh());
+    ASSERT_EQ(porti.soobsh.size(), 1);
+    EXPECT_EQ(porti.soobsh[0], QStringLiteral("Ошибка!: Неверный формат блока данных Data_Marsh_P в data.dat"));
+}
+
 TEST_F(Uchastok, FindMarshSkipsTheGroupsOfEarlierStations)
 {
     EXPECT_TRUE(Find_Marsh(3, 21, 11, Tablica::Poezd));
