@@ -1,5 +1,6 @@
 /** @file main.cpp The program's entry: the file checks, the ten windows in their order, the start, the event loop. */
 #include "console/date_okno.h"
+#include "console/glavnoe_menu.h"
 #include "console/form1.h"
 #include "console/knopki_pulta.h"
 #include "console/nastr.h"
@@ -19,6 +20,8 @@
 #include "platform/qt/pult_app.h"
 #include "platform/qt/zvuk_qt.h"
 
+#include <QCheckBox>
+#include <QScrollArea>
 #include <memory>
 
 using namespace pult;
@@ -76,6 +79,13 @@ bool Sozdanie_Nastr(TOkna &o)
         if (f->knopki) f->knopki->Podskazki(da);
     };
     n->deistviya_vkl = [f](bool vkl) { f->Ust_Gor_Klav(vkl); };
+    f->ne_skrivat_menu = [n] { return n->CheckBox_Ne_skrivat_menu->isChecked(); };
+    f->menu->nastroiki = [n] { n->show(); };
+    n->ne_skrivat_menu = [f](bool vkl) {
+        // Only a bordered window of a running simulation changes its bar.
+        if (timer1_vkl) f->menu->Ne_Skrivat(vkl, f->oblast->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
+    };
+    n->mysh_nad_oknom = [f, n] { f->menu->Mysh(30, n->CheckBox_Ne_skrivat_menu->isChecked()); };
     if (!n->FormCreate(Sostoyanie_Vosstanovleno())) return false;
     f->Posle_Kompozicii();
     return true;

@@ -2,6 +2,7 @@
 #include "console/form1.h"
 
 #include "console/knopki_pulta.h"
+#include "console/glavnoe_menu.h"
 #include "console/shema_vidzhet.h"
 #include "display/chasi.h"
 #include "display/kompoziciya.h"
@@ -24,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <cstring>
 
@@ -91,6 +93,14 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     Image_mnem = new TShema_Vidzhet;
     oblast->setWidget(Image_mnem);
     setCentralWidget(oblast);
+    menu = new TGlavnoe_Menu(this);
+    menu->zakrit = [this] { ActionEscExecute(); };
+    menu->svernut = [this] {
+        menu->Mysh(20, ne_skrivat_menu && ne_skrivat_menu()); // the bar goes first
+        showMinimized();
+    };
+    connect(Image_mnem, &TShema_Vidzhet::Mysh_Dvizh, this,
+            [this](QPoint p) { menu->Mysh(p.y(), ne_skrivat_menu && ne_skrivat_menu()); });
     Label_pause = new TMetka(Image_mnem);
     Label1 = new TMetka(Image_mnem);
     Label2 = new TMetka(Image_mnem);
@@ -161,7 +171,9 @@ void TForm1::Posle_Kompozicii()
 {
     Image_mnem->Ust_Razmer();
     if (knopki) knopki->Rasstavit();
-    Ust_Okno_Po_Vidu(this, oblast);
+    const TRazmer_Okna r = Ust_Okno_Po_Vidu(this, oblast);
+    menu->Pervaya_Kompoziciya(r.bez_ramki, ne_skrivat_menu && ne_skrivat_menu(), r.vert_prokrutka,
+                              screen() ? screen()->geometry().height() : 0, vid_mnemo.vis);
     Ust_Label_Pause(label_pause);
 }
 
