@@ -364,5 +364,15 @@ TEST_F(Okna, ClosingWaitsForTheStackAndEndsEvenWhenAWriteFails)
     form1->close();
     EXPECT_EQ(koncov, 1);
     EXPECT_TRUE(shagi_zakritiya.empty());
+
+    // A train in the list (a queued one counts): the speed graph is saved after the state.
+    Sbros_Sostoyaniya();
+    form1.reset();
+    Sozdat();
+    ASSERT_FALSE(oshibka_dat);
+    Poezd.Add(std::make_unique<TRec_Poezd>());
+    form1->sohr_speed = [&] { shagi_zakritiya.push_back("speed"); };
+    form1->close();
+    EXPECT_EQ(shagi_zakritiya, (std::vector<QString>{"save", "speed"}));
     shagi.Sohr_Sostoyanie = nullptr;
 }
