@@ -112,7 +112,10 @@ bool Sozdanie_Okon(TOkna &o)
 int main(int argc, char **argv)
 {
     Ust_Platformu();
-    TPult_App app(argc, argv);
+    // The program takes no options: not even Qt's own are read from the command line.
+    int argc_qt = argc > 0 ? 1 : 0;
+    char *argv_qt[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    TPult_App app(argc_qt, argv_qt);
     QApplication::setApplicationName(QStringLiteral("Пульт ДНЦ"));
     TPort_Soobsh_Qt soobsh;
     TPort_Zvuk_Qt zvuk;
