@@ -27,5 +27,5 @@ function(pult_test name)
       PULT_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
       PULT_DATA="${PROJECT_SOURCE_DIR}/data")
   target_link_libraries(${name} PRIVATE ${ARGN} Qt6::Test GTest::gtest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
 endfunction()
