@@ -1,6 +1,8 @@
 /** @file kartinka.cpp The drawing rules: Pult.bmp's format and palette, name bands, fragments, lamp glyphs, views. */
 #include "proverka.h"
 
+#include "display/kartina.h"
+#include "display/palitra.h"
 #include "model/globals.h"
 
 #include <QFile>
@@ -14,19 +16,13 @@ namespace linecheck {
 
 namespace {
 
-const QRgb palitra[16] = {
-    qRgb(0, 0, 0),       qRgb(80, 128, 80),  qRgb(40, 64, 40),  qRgb(64, 64, 64),
-    qRgb(32, 32, 32),    qRgb(72, 96, 72),   qRgb(255, 255, 128), qRgb(128, 128, 64),
-    qRgb(168, 192, 104), qRgb(255, 0, 0),    qRgb(128, 0, 0),   qRgb(168, 64, 40),
-    qRgb(0, 255, 0),     qRgb(0, 128, 0),    qRgb(40, 192, 40), qRgb(0, 255, 255),
-};
 
 int So_Znakom(int v) { return v >= 1000 ? -(v - 1000) : v; }
 
 /** The constructor's measurement: flood fill of dark grey from (x + 2, y + 2), its box and width code. */
 bool Izmerit(const QImage &img, int x, int y, int &mx, int &my, int &mw, int &kol)
 {
-    const int tyomn = 3;
+    const int tyomn = Ind::Temno;
     if (!img.valid(x + 2, y + 2) || img.pixelIndex(x + 2, y + 2) != tyomn) return false;
     std::vector<QPoint> st = {{x + 2, y + 2}};
     std::set<std::pair<int, int>> bil;
@@ -56,11 +52,12 @@ void Prov_Kartinka(TOtchet &o, const QString &fail_bmp)
     QImage img;
     if (!o.Prov(img.loadFromData(b, "BMP") && img.format() == QImage::Format_Indexed8, "G1", QStringLiteral("Pult.bmp does not load as an indexed picture"))) return;
     const QVector<QRgb> t = img.colorTable();
+    const QList<QRgb> palitra = Palitra_Standart();
     bool pal = t.size() == 16;
     for (int i = 0; i < t.size() && pal; ++i) pal = (t[i] & 0xFFFFFF) == (palitra[i] & 0xFFFFFF);
     o.Prov(pal, "G1", QStringLiteral("Pult.bmp palette differs from the diagram palette"));
     const int marker = img.pixelIndex(0, 9);
-    o.Prov(marker == 15, "G1", QStringLiteral("marker colour at (0, 9) is %1, not cyan").arg(marker));
+    o.Prov(marker == Ind::Goluboi, "G1", QStringLiteral("marker colour at (0, 9) is %1, not cyan").arg(marker));
     for (int i = 0; i < 13; ++i) {
         int m = -1;
         for (int x = 0; x < img.width(); ++x)

@@ -1,6 +1,9 @@
 /** @file pult_bmp.cpp Drawing Pult.bmp: the name bands, the station fragments with their lamp glyphs, and the views. */
 #include "liniya.h"
 
+#include "display/kartina.h"
+#include "display/palitra.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
@@ -13,15 +16,11 @@ namespace linegen {
 
 namespace {
 
-// The palette of the diagram at the default background (80, 128, 80).
-const QRgb palitra[16] = {
-    qRgb(0, 0, 0),       qRgb(80, 128, 80),  qRgb(40, 64, 40),  qRgb(64, 64, 64),
-    qRgb(32, 32, 32),    qRgb(72, 96, 72),   qRgb(255, 255, 128), qRgb(128, 128, 64),
-    qRgb(168, 192, 104), qRgb(255, 0, 0),    qRgb(128, 0, 0),   qRgb(168, 64, 40),
-    qRgb(0, 255, 0),     qRgb(0, 128, 0),    qRgb(40, 192, 40), qRgb(0, 255, 255),
-};
-const QRgb fon = palitra[1], chern = palitra[0], tyomn = palitra[3], tyomn_chern = palitra[4],
-           tyomn_fon = palitra[5], goluboi = palitra[15];
+// The diagram's own palette at the default background, so that the picture and the program agree on it.
+const QList<QRgb> palitra = pult::Palitra_Standart();
+const QRgb fon = palitra[pult::Ind::Fon], chern = palitra[pult::Ind::Cherny], tyomn = palitra[pult::Ind::Temno],
+           tyomn_chern = palitra[pult::Ind::Temno_Ch], tyomn_fon = palitra[pult::Ind::Temno_Fon],
+           goluboi = palitra[pult::Ind::Goluboi];
 
 constexpr int bmp_shirina = 1024; ///< width of Pult.bmp
 constexpr int polya = 3;          ///< margin of a fragment around its drawing
@@ -171,8 +170,7 @@ QByteArray Risovat_Pult(TLiniya &l)
         const TStanz_G &st = l.stanz.at(lp.st);
         Glif(img, st.bx + lp.x, st.by + lp.y, lp.w);
     }
-    QVector<QRgb> tabl(palitra, palitra + 16);
-    const QImage ind = img.convertToFormat(QImage::Format_Indexed8, tabl, Qt::ThresholdDither);
+    const QImage ind = img.convertToFormat(QImage::Format_Indexed8, palitra, Qt::ThresholdDither);
     QByteArray b;
     QBuffer buf(&b);
     buf.open(QIODevice::WriteOnly);
