@@ -39,31 +39,6 @@ int Cvet_Zaprosa(int a)
     }
 }
 
-const TRec_Data_Str *Zapis_Str(int s)
-{
-    for (const TRec_Data_Str &r : mas_str)
-        if (r.sekz_str == s) return &r;
-    return nullptr;
-}
-
-/** The switch of a switch section; an unknown section is reported and gives 0. */
-int Nom_Str(int s)
-{
-    if (const TRec_Data_Str *r = Zapis_Str(s)) return r->nom_str;
-    Soobsh_Oshibka_Shaga(QStringLiteral("Ошибка!"),
-                         QStringLiteral("п/п Strel.VichNomStr - секция ") + Hex4(s) + QStringLiteral("H не относится к стрелке"));
-    return 0;
-}
-
-/** The station of a switch section; an unknown section is reported and gives 0. */
-int Nom_Stanz(int s)
-{
-    if (const TRec_Data_Str *r = Zapis_Str(s)) return r->nom_stanz;
-    Soobsh_Oshibka_Shaga(QStringLiteral("Ошибка!"),
-                         QStringLiteral("п/п Strel.VichNomStanz - секция ") + Hex4(s) + QStringLiteral("H не относится к стрелке"));
-    return 0;
-}
-
 bool Svobodna(int s) { return sost_sekz[static_cast<size_t>(s)] == 0; }
 bool Minus(int str) { return Strel.Item(static_cast<size_t>(str)).polojenie != 0; }
 
@@ -89,10 +64,10 @@ bool Gruppa(int s, int a, int c)
         else if (a <= 6) risovat = drugie_svob && Svobodna(s);
         else risovat = false;
         if (!risovat) return true;
-        if (a == 0 && podsvet_vkl && Nom_Stanz(s) == vibr_stanz) c = Lamp::Svetlo;
+        if (a == 0 && podsvet_vkl && Strel.VichNomStanz(s) == vibr_stanz) c = Lamp::Svetlo;
         int nom[3] = {0, 0, 0};
         for (int i = 0; i < kol; ++i) {
-            nom[i] = Nom_Str(sek[i]);
+            nom[i] = Strel.VichNomStr(sek[i]);
             if (nom[i] == 0) {
                 Soobsh_Oshibka_Shaga(QStringLiteral("Ошибка данных"), QStringLiteral("В блоке Data_Gr_Str секция №") +
                                                                            Hex4(sek[i]) + QStringLiteral("h не относится к стрелке"));
@@ -108,7 +83,7 @@ bool Gruppa(int s, int a, int c)
             if (!mA && !mB) { ris(A); ris(B); }
             else if (mA && mB) {
                 ris(s);
-                if (!Svobodna(s) && podsvet_vkl && Nom_Stanz(s) == vibr_stanz) Ris_Sekz_Str(s == A ? B : A, Lamp::Temno, 0);
+                if (!Svobodna(s) && podsvet_vkl && Strel.VichNomStanz(s) == vibr_stanz) Ris_Sekz_Str(s == A ? B : A, Lamp::Temno, 0);
             } else if (mA) ris(A);
             else ris(B);
             break;
@@ -131,7 +106,7 @@ bool Gruppa(int s, int a, int c)
 
 void Ris_Sekz_Str(int s, int c, int h)
 {
-    const TRec_Data_Str *r = Zapis_Str(s);
+    const TRec_Data_Str *r = Find_Data_Str(s);
     if (!r) return;
     if (h == 1 && podsvet_vkl && r->nom_stanz == vibr_stanz) c = Lamp::Svetlo;
     for (uint16_t l : r->lamp_obsh) Ris_Lamp_Mig(l, c);

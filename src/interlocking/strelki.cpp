@@ -1,27 +1,10 @@
-/** @file strelki.cpp Switches: the section lookups and the once-per-second throw under the group interlock. */
+/** @file strelki.cpp Switches: the once-per-second throw under the group interlock. */
 #include "display/sekzii.h"
 #include "model/globals.h"
-#include "model/porty.h"
 
 namespace pult {
 
 namespace {
-
-/** The first switch-section record of section s, or null. */
-const TRec_Data_Str *Zapis_Sekz_Str(int s)
-{
-    for (const TRec_Data_Str &r : mas_str)
-        if (r.sekz_str == s) return &r;
-    return nullptr;
-}
-
-/** The lookup's report of a section that belongs to no switch (after pausing a running simulation). */
-void Net_Strelki(const char *podprogramma, int s)
-{
-    const QString hex = QStringLiteral("%1").arg(static_cast<uint16_t>(s), 4, 16, QLatin1Char('0')).toUpper();
-    Soobsh_Oshibka_Shaga(QStringLiteral("Ошибка!"), QStringLiteral("п/п %1 - секция %2H не относится к стрелке")
-                                                        .arg(QString::fromLatin1(podprogramma), hex));
-}
 
 bool Svobodna(int s) { return sost_sekz[static_cast<size_t>(s)] == 0; }
 
@@ -54,20 +37,6 @@ bool Zanyati_Svoi_Sekzii(int i)
 }
 
 } // namespace
-
-int TStrel::VichNomStr(int s)
-{
-    if (const TRec_Data_Str *r = Zapis_Sekz_Str(s)) return r->nom_str;
-    Net_Strelki("Strel.VichNomStr", s);
-    return 0;
-}
-
-int TStrel::VichNomStanz(int s)
-{
-    if (const TRec_Data_Str *r = Zapis_Sekz_Str(s)) return r->nom_stanz;
-    Net_Strelki("Strel.VichNomStanz", s);
-    return 0;
-}
 
 void TStrel::Perevod()
 {

@@ -3,6 +3,9 @@
 
 #include "model/porty.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace pult {
 
 TMassiv<uint16_t> mas_dat("mas_dat");
@@ -52,6 +55,25 @@ int32_t mnoj_vremeni = 0;
 bool timer1_vkl = false;
 QString label_pause;
 
+namespace {
+
+/** The registered resets; a function-local static, as files register themselves during static
+ *  initialisation in an order of the linker's choosing. */
+std::vector<TSbros> &Sbrosi()
+{
+    static std::vector<TSbros> sbrosi;
+    return sbrosi;
+}
+
+} // namespace
+
+bool Dobavit_Sbros(TSbros f)
+{
+    std::vector<TSbros> &v = Sbrosi();
+    if (f && std::find(v.begin(), v.end(), f) == v.end()) v.push_back(f);
+    return true;
+}
+
 void Sbros_Sostoyaniya()
 {
     mas_dat.clear();
@@ -94,6 +116,7 @@ void Sbros_Sostoyaniya()
     mnoj_vremeni = 0;
     timer1_vkl = false;
     label_pause.clear();
+    for (TSbros f : Sbrosi()) f();
 }
 
 void Pauza_Esli_Idet()

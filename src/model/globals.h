@@ -94,6 +94,8 @@ extern TPoezd Poezd;
 extern TMassiv<std::unique_ptr<TOchered_Form>> ochered_podhod; ///< one per Data_Podhod_Form record
 extern TMassiv<TRec_Data_Str> mas_str;
 extern TMassiv<TRec_Data_Gr_Str> mas_gr_str;
+/** The first switch-section record of section s in mas_str, or null. */
+const TRec_Data_Str *Find_Data_Str(int s);
 
 extern int32_t kol_lamp;          ///< lamp slots
 extern int32_t kol_sekz;          ///< size of the section-state table
@@ -126,8 +128,15 @@ extern int32_t mnoj_vremeni;                            ///< speed minus one, 0.
 extern bool timer1_vkl;                                 ///< the simulation timer is enabled (running)
 extern QString label_pause;                             ///< text of the label under the clock
 
-/** Clears the whole shared state back to that of a program before its data was read. */
+/** Clears the whole shared state back to that of a program before its data was read, then runs the resets
+ *  registered by the parts that keep state of their own (the display). */
 void Sbros_Sostoyaniya();
+
+/** A reset of state kept outside this header, run by Sbros_Sostoyaniya after the model's own. */
+using TSbros = void (*)();
+/** Registers f to run with every Sbros_Sostoyaniya (once: a second registration of f is ignored). Returns true,
+ *  so that a file can register itself from the initialiser of a static. */
+bool Dobavit_Sbros(TSbros f);
 
 /** Pauses a running simulation (the pause toggle's running branch); nothing when it is paused. */
 void Pauza_Esli_Idet();
