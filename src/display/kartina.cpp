@@ -2,6 +2,8 @@
 #include "display/kartina.h"
 
 #include "display/palitra.h"
+#include "display/sbros_displeya.h"
+#include "model/globals.h"
 
 #include "platform/sys/oshibka.h"
 
@@ -15,6 +17,10 @@ QImage image_mnem;
 
 static QRect izmeneniya;     // changed area since the last repaint
 static bool izmeneno_vse = false;
+
+// Every piece of the display paints on image_mnem, so this file is linked wherever the display is: the
+// display's reset registers from here to run with the model's.
+[[maybe_unused]] static const bool sbros_zaregistrirovan = Dobavit_Sbros(&Sbros_Displeya);
 
 void Otmetit_Izmenenie(const QRect &r) { izmeneniya |= r; }
 void Otmetit_Vse() { izmeneno_vse = true; }

@@ -11,10 +11,10 @@
 
 namespace pult {
 
-QRgb cvet_fona = qRgb(80, 128, 80);
-QRgb cvet_fona_pol = qRgb(40, 64, 40);
+QRgb cvet_fona = cvet_fona_standart;
+QRgb cvet_fona_pol = cvet_fona_pol_standart;
 std::array<QRgb, 8> cvet_lamp{};
-int yarkost_fona = 100;
+int yarkost_fona = yarkost_standart;
 std::function<void(QRgb)> pri_smene_fona;
 
 static int Sred(int a, int b) { return static_cast<int>(Okrugl((a + b) / 2.0)); }
@@ -47,7 +47,7 @@ QList<QRgb> Palitra_Dlya_Fona(QRgb fon)
     return p;
 }
 
-QList<QRgb> Palitra_Standart() { return Palitra_Dlya_Fona(qRgb(80, 128, 80)); }
+QList<QRgb> Palitra_Standart() { return Palitra_Dlya_Fona(cvet_fona_standart); }
 
 void Ust_Cvet_Fon()
 {

@@ -15,6 +15,9 @@ constexpr QRgb cvet_svetlo = qRgb(255, 255, 128); ///< light yellow lamp
 constexpr QRgb cvet_krasn = qRgb(255, 0, 0);      ///< red lamp
 constexpr QRgb cvet_zelen = qRgb(0, 255, 0);      ///< green lamp
 constexpr QRgb cvet_goluboi = qRgb(0, 255, 255);  ///< lit clock segment
+constexpr QRgb cvet_fona_standart = qRgb(80, 128, 80);     ///< background before the settings are read
+constexpr QRgb cvet_fona_pol_standart = qRgb(40, 64, 40);  ///< its mean with black
+constexpr int yarkost_standart = 100;                      ///< brightness before the settings are read
 
 extern QRgb cvet_fona;                  ///< background of the diagram
 extern QRgb cvet_fona_pol;              ///< mean of the background and black
