@@ -23,6 +23,14 @@ QVector<std::pair<int, int>> Pari(const TStroka_Opis &o, const QString &k)
     return v;
 }
 
+/** Index of track 1 (the main row) in a station's track list; a station without it is a fault of the description. */
+int Ryad_Puti_1(const QVector<std::pair<int, int>> &puti, int kod)
+{
+    for (int i = 0; i < puti.size(); ++i)
+        if (puti[i].first == 1) return i;
+    Oshibka_Opisaniya(QStringLiteral("станция %1: нет пути 1").arg(kod));
+}
+
 /** The drawing and section helpers of one station. */
 struct TPostroika {
     TLiniya &l;
@@ -67,6 +75,87 @@ struct TPostroika {
         s.w[12] = v_bok;
         return s;
     }
+    /** A plain section between w1 (direction 1) and w4 (direction 0), 0 where nothing follows; linked towards w1. */
+    TSekz &Sek_Mezhdu(int n, const QString &imya, int dlina, int v, int w1, int w4)
+    {
+        TSekz &s = Sek(n, imya, dlina, v, v);
+        s.w[1] = w1;
+        s.w[4] = w4;
+        if (w1) l.Svyaz(n, 1, w1);
+        return s;
+    }
+    /** The two-section throat B, A on row y left of the tracks (the line joins at x 0); lamps {B, A}. */
+    std::pair<int, int> Gorl_Lev(int y, const QString &imya_b, const QString &imya_a)
+    {
+        Polosa(0, y, 20);
+        const int lb = Bar(0, 7, 18, y, imya_b);
+        Polosa(20, y, 36);
+        const int la = Bar(0, 22, 33, y, imya_a);
+        return {lb, la};
+    }
+    /** The two-section throat A, B on the main row right of the tracks from x1 (the line joins at x1 + 36);
+     *  lamps {A, B}. */
+    std::pair<int, int> Gorl_Prav(int x1, const QString &imya_a, const QString &imya_b)
+    {
+        Polosa(x1, 0, x1 + 16);
+        const int la = Bar(0, x1 + 4, x1 + 14, 0, imya_a);
+        Polosa(x1 + 16, 0, x1 + 36);
+        const int lb = Bar(0, x1 + 18, x1 + 29, 0, imya_b);
+        return {la, lb};
+    }
+    /** Sections of a left throat: b at the line section, a (switch group g) towards track 1's section t1. */
+    void Sek_Gorl_Lev(int b, int a, const QString &imya_b, const QString &imya_a, int dl_b, int dl_a, int g, int t1)
+    {
+        TSekz &B = Sek(b, imya_b, dl_b);
+        B.w[1] = a;
+        l.Svyaz(b, 1, a);
+        TSekz &A = Sek(a, imya_a, dl_a, 60, 60, 40);
+        A.w[0] = 100 + g;
+        A.w[1] = t1;
+        A.w[4] = b;
+    }
+    /** Sections of a right throat: a (switch group g) from track 1's section t1, b at the line section. */
+    void Sek_Gorl_Prav(int a, int b, const QString &imya_a, const QString &imya_b, int dl_a, int dl_b, int g, int t1)
+    {
+        TSekz &A = Sek(a, imya_a, dl_a, 60, 60, 40);
+        A.w[1] = b;
+        A.w[3] = 100 + g;
+        A.w[4] = t1;
+        l.Svyaz(a, 1, b);
+        TSekz &B = Sek(b, imya_b, dl_b);
+        B.w[4] = a;
+    }
+    /** A track's band from xa to xb, its lamp bar and name in the track zone from x0; the bar's lamp. */
+    int Put_Polosa(int nom, int xa, int xb, int x0, int y)
+    {
+        Polosa(xa, y, xb);
+        const int lp = Bar(0, x0 + 8, x0 + 8 + zona_puti - 1, y, QStringLiteral("путь %1").arg(nom));
+        Nomer(nom, x0 + 23, y);
+        return lp;
+    }
+    /** A track's exit signal in direction d (1 odd, 0 even). */
+    int Vihod(int lamp, int nom, int x, int y, int d)
+    {
+        const QString chto = d == 1 ? QStringLiteral("путь %1 нечётный выход") : QStringLiteral("путь %1 чётный выход");
+        return Signal(lamp, x, y, d, chto.arg(nom));
+    }
+    /** A counted track: its section between w1 (direction 1) and w4 (direction 0) with the exit signals sn (odd)
+     *  and sch (even), linked both ways when svyaz, and its Data_Put record of class klass with the bar lamp lp. */
+    TSekz &Put(int s, int nom, int lp, int klass, int dl, int w1, int w4, int sn, int sch, bool svyaz = true)
+    {
+        TSekz &t = Sek(s, QStringLiteral("ст.%1 путь %2").arg(st.kod).arg(nom), dl);
+        t.w[1] = w1;
+        t.w[4] = w4;
+        t.w[8] = sn;
+        t.w[9] = sch;
+        if (svyaz) {
+            l.Svyaz(s, 1, w1);
+            l.Svyaz(s, 0, w4);
+        }
+        l.puti.push_back(TPut{s, lp, 1, st.kod, nom, klass, 0});
+        st.puti.push_back(s);
+        return t;
+    }
 };
 
 
@@ -81,10 +170,7 @@ void Stanz_Nv(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
               s15 = o.Chislo("s15"), s19 = o.Chislo("s19");
     const int dl = o.Chislo("len"), dl_park = o.Chislo("parklen");
     // rows: T1 on the main row 0; the А park from row 0 down, the spur S15 one row above it
-    int r0 = -1;
-    for (int i = 0; i < puti.size(); ++i)
-        if (puti[i].first == 1) r0 = i;
-    if (r0 < 0) Oshibka_Opisaniya(QStringLiteral("станция 1: нет пути 1"));
+    const int r0 = Ryad_Puti_1(puti, st.kod);
     // x layout from the left (the spurs) to the right (the line)
     p.Polosa(0, 0, 24);                               // S19
     const int lamp19 = p.Bar(0, 1, 22, 0, QStringLiteral("S19"));
@@ -105,11 +191,7 @@ void Stanz_Nv(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     const int l8 = p.Bar(0, 169, 184, 0, QStringLiteral("S8"));
     st.lev_x = 0; st.lev_y = 0; st.prav_x = 190; st.prav_y = 0;
 
-    l.data_sekz.push_back({b, l8});
-    l.data_sekz.push_back({a, l9});
-    l.data_sekz.push_back({s16, l16});
-    l.data_sekz.push_back({s14, l14});
-    l.data_sekz.push_back({s19, lamp19});
+    l.data_sekz.insert(l.data_sekz.end(), {{b, l8}, {a, l9}, {s16, l16}, {s14, l14}, {s19, lamp19}});
 
     // the pseudo-track 104 (spur S15) stands first in Data_Put
     l.puti.insert(l.puti.begin(), TPut{s15, l15, 1, 1, 104, 4, 0});
@@ -152,17 +234,8 @@ void Stanz_Nv(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
         p.Polosa(100, y, 148);
         const int lp = p.Bar(0, 110, 139, y, QStringLiteral("путь %1").arg(nom));
         p.Nomer(nom, 124, y);
-        const int sig = nom == 1 ? sig_t1 : 0;
-        const int so = p.Signal(sig, 140, y, 1, QStringLiteral("путь %1 нечётный выход").arg(nom));
-        TSekz &t = p.Sek(s, QStringLiteral("ст.1 путь %1").arg(nom), dl);
-        t.w[1] = a;
-        t.w[4] = s16;
-        t.w[8] = so;
-        t.w[9] = sig_ev;
-        l.Svyaz(s, 1, a);
-        l.Svyaz(s, 0, s16);
-        l.puti.push_back(TPut{s, lp, 1, 1, nom, 1, 0});
-        st.puti.push_back(s);
+        const int so = p.Vihod(nom == 1 ? sig_t1 : 0, nom, 140, y, 1);
+        p.Put(s, nom, lp, 1, dl, a, s16, so, sig_ev);
         l.zakr_sv.push_back({so, a});
     }
     for (int i = 0; i < park.size(); ++i) {
@@ -171,23 +244,11 @@ void Stanz_Nv(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
         p.Polosa(38, y, 82);
         const int lp = p.Bar(0, 46, 69, y, QStringLiteral("путь %1").arg(nom));
         p.Nomer(nom, 58, y);
-        const int so = p.Signal(0, 72, y, 1, QStringLiteral("путь %1 нечётный выход").arg(nom));
-        TSekz &t = p.Sek(s, QStringLiteral("ст.1 путь %1").arg(nom), dl_park);
-        t.w[1] = s16;
-        t.w[4] = s14;
-        t.w[8] = so;
-        t.w[9] = sig_park_ev;
-        l.Svyaz(s, 1, s16);
-        l.Svyaz(s, 0, s14);
-        l.puti.push_back(TPut{s, lp, 1, 1, nom, 2, 0});
-        st.puti.push_back(s);
+        const int so = p.Vihod(0, nom, 72, y, 1);
+        p.Put(s, nom, lp, 2, dl_park, s16, s14, so, sig_park_ev);
         l.zakr_sv.push_back({so, s16});
     }
-    l.zakr_sv.push_back({sig_t1, a});
-    l.zakr_sv.push_back({sig19, s14});
-    l.zakr_sv.push_back({sig_park_ev, s14});
-    l.zakr_sv.push_back({sig15, s16});
-    l.zakr_sv.push_back({sig_ev, s16});
+    l.zakr_sv.insert(l.zakr_sv.end(), {{sig_t1, a}, {sig19, s14}, {sig_park_ev, s14}, {sig15, s16}, {sig_ev, s16}});
     st.lev_sekz = 0;
     st.prav_sekz = b;
 }
@@ -200,59 +261,27 @@ void Stanz_Dsp(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     const auto puti = Pari(o, QStringLiteral("tracks"));
     const int bl = o.Chislo("bl"), al = o.Chislo("al"), ar = o.Chislo("ar"), br = o.Chislo("br");
     const int gl = o.Chislo("gl"), gr = o.Chislo("gr"), dl = o.Chislo("len");
-    int r0 = -1;
-    for (int i = 0; i < puti.size(); ++i)
-        if (puti[i].first == 1) r0 = i;
-    if (r0 < 0) Oshibka_Opisaniya(QStringLiteral("станция %1: нет пути 1").arg(st.kod));
+    const int r0 = Ryad_Puti_1(puti, st.kod);
     const int yv = -shag_ryada * r0, yn = shag_ryada * (puti.size() - 1 - r0);
-    p.Polosa(0, 0, 20);
-    const int lbl = p.Bar(0, 7, 18, 0, QStringLiteral("B"));
-    p.Polosa(20, 0, 36);
-    const int lal = p.Bar(0, 22, 33, 0, QStringLiteral("A"));
+    const auto [lbl, lal] = p.Gorl_Lev(0, QStringLiteral("B"), QStringLiteral("A"));
     p.Vert(38, yv, yn);
     const int x0 = 36, x1 = x0 + dlina_puti_pix;
     p.Vert(x1 + 2, yv, yn);
-    p.Polosa(x1, 0, x1 + 16);
-    const int lar = p.Bar(0, x1 + 4, x1 + 14, 0, QStringLiteral("A"));
-    p.Polosa(x1 + 16, 0, x1 + 36);
-    const int lbr = p.Bar(0, x1 + 18, x1 + 29, 0, QStringLiteral("B"));
+    const auto [lar, lbr] = p.Gorl_Prav(x1, QStringLiteral("A"), QStringLiteral("B"));
     st.lev_x = 0; st.lev_y = 0; st.prav_x = x1 + 36; st.prav_y = 0;
-    l.data_sekz.push_back({bl, lbl});
-    l.data_sekz.push_back({al, lal});
-    l.data_sekz.push_back({ar, lar});
-    l.data_sekz.push_back({br, lbr});
+    l.data_sekz.insert(l.data_sekz.end(), {{bl, lbl}, {al, lal}, {ar, lar}, {br, lbr}});
     const int t1 = puti[r0].second;
-    TSekz &Bl = p.Sek(bl, QStringLiteral("B чётной горловины"), o.Chislo("lenb"));
-    Bl.w[1] = al;
-    l.Svyaz(bl, 1, al);
-    TSekz &Al = p.Sek(al, QStringLiteral("A чётной горловины (g%1)").arg(gl), o.Chislo("lena"), 60, 60, 40);
-    Al.w[0] = 100 + gl;
-    Al.w[1] = t1;
-    Al.w[4] = bl;
-    TSekz &Ar = p.Sek(ar, QStringLiteral("A нечётной горловины (g%1)").arg(gr), o.Chislo("lena"), 60, 60, 40);
-    Ar.w[1] = br;
-    Ar.w[3] = 100 + gr;
-    Ar.w[4] = t1;
-    l.Svyaz(ar, 1, br);
-    TSekz &Br = p.Sek(br, QStringLiteral("B нечётной горловины"), o.Chislo("lenb"));
-    Br.w[4] = ar;
+    p.Sek_Gorl_Lev(bl, al, QStringLiteral("B чётной горловины"), QStringLiteral("A чётной горловины (g%1)").arg(gl),
+                   o.Chislo("lenb"), o.Chislo("lena"), gl, t1);
+    p.Sek_Gorl_Prav(ar, br, QStringLiteral("A нечётной горловины (g%1)").arg(gr), QStringLiteral("B нечётной горловины"),
+                    o.Chislo("lena"), o.Chislo("lenb"), gr, t1);
     for (int i = 0; i < puti.size(); ++i) {
         const int y = shag_ryada * (i - r0);
         const auto [nom, s] = puti[i];
-        p.Polosa(x0, y, x1);
-        const int lp = p.Bar(0, x0 + 8, x0 + 8 + zona_puti - 1, y, QStringLiteral("путь %1").arg(nom));
-        p.Nomer(nom, x0 + 23, y);
-        const int sch = p.Signal(0, x0 + 2, y, 0, QStringLiteral("путь %1 чётный выход").arg(nom));
-        const int sn = p.Signal(0, x1 - 7, y, 1, QStringLiteral("путь %1 нечётный выход").arg(nom));
-        TSekz &t = p.Sek(s, QStringLiteral("ст.%1 путь %2").arg(st.kod).arg(nom), dl);
-        t.w[1] = ar;
-        t.w[4] = al;
-        t.w[8] = sn;
-        t.w[9] = sch;
-        l.Svyaz(s, 1, ar);
-        l.Svyaz(s, 0, al);
-        l.puti.push_back(TPut{s, lp, 1, st.kod, nom, 3, 0});
-        st.puti.push_back(s);
+        const int lp = p.Put_Polosa(nom, x0, x1, x0, y);
+        const int sch = p.Vihod(0, nom, x0 + 2, y, 0);
+        const int sn = p.Vihod(0, nom, x1 - 7, y, 1);
+        p.Put(s, nom, lp, 3, dl, ar, al, sn, sch);
         l.zakr_sv.push_back({sch, al});
         l.zakr_sv.push_back({sn, ar});
     }
@@ -269,78 +298,36 @@ void Stanz_Uzel(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     const int a1 = o.Chislo("a1"), b1 = o.Chislo("b1"), a2 = o.Chislo("a2"), b2 = o.Chislo("b2"),
               ar = o.Chislo("ar"), br = o.Chislo("br"), dl = o.Chislo("len");
     const int ev1 = o.Chislo("ev1"), ev2 = o.Chislo("ev2");
-    int r0 = -1;
-    for (int i = 0; i < puti.size(); ++i)
-        if (puti[i].first == 1) r0 = i;
+    const int r0 = Ryad_Puti_1(puti, st.kod);
     const int yv = -shag_ryada * r0, yn = shag_ryada * (puti.size() - 1 - r0);
     const int yb = yv - shag_ryada; // the branch row
-    p.Polosa(0, 0, 20);
-    const int lb1 = p.Bar(0, 7, 18, 0, QStringLiteral("B"));
-    p.Polosa(20, 0, 36);
-    const int la1 = p.Bar(0, 22, 33, 0, QStringLiteral("A g1"));
-    p.Polosa(0, yb, 20);
-    const int lb2 = p.Bar(0, 7, 18, yb, QStringLiteral("B ветви"));
-    p.Polosa(20, yb, 36);
-    const int la2 = p.Bar(0, 22, 33, yb, QStringLiteral("A g2"));
+    const auto [lb1, la1] = p.Gorl_Lev(0, QStringLiteral("B"), QStringLiteral("A g1"));
+    const auto [lb2, la2] = p.Gorl_Lev(yb, QStringLiteral("B ветви"), QStringLiteral("A g2"));
     p.Vert(38, yb, yn);
     const int x0 = 36, x1 = x0 + dlina_puti_pix;
     p.Vert(x1 + 2, yv, yn);
-    p.Polosa(x1, 0, x1 + 16);
-    const int lar = p.Bar(0, x1 + 4, x1 + 14, 0, QStringLiteral("A g3"));
-    p.Polosa(x1 + 16, 0, x1 + 36);
-    const int lbr = p.Bar(0, x1 + 18, x1 + 29, 0, QStringLiteral("B"));
+    const auto [lar, lbr] = p.Gorl_Prav(x1, QStringLiteral("A g3"), QStringLiteral("B"));
     p.Signal(ev1, 24, 0, 0, QStringLiteral("чётный выход на S%1").arg(a1));
     p.Signal(ev2, 24, yb, 0, QStringLiteral("чётный выход на S%1").arg(a2));
     st.lev_x = 0; st.lev_y = 0; st.prav_x = x1 + 36; st.prav_y = 0; st.vetv_x = 0; st.vetv_y = yb;
-    l.data_sekz.push_back({b1, lb1});
-    l.data_sekz.push_back({a1, la1});
-    l.data_sekz.push_back({b2, lb2});
-    l.data_sekz.push_back({a2, la2});
-    l.data_sekz.push_back({ar, lar});
-    l.data_sekz.push_back({br, lbr});
+    l.data_sekz.insert(l.data_sekz.end(), {{b1, lb1}, {a1, la1}, {b2, lb2}, {a2, la2}, {ar, lar}, {br, lbr}});
     const int t1 = puti[r0].second;
-    TSekz &B1 = p.Sek(b1, QStringLiteral("B чётной горловины"), o.Chislo("lenb"));
-    B1.w[1] = a1;
-    l.Svyaz(b1, 1, a1);
-    TSekz &A1 = p.Sek(a1, QStringLiteral("A чётной горловины (g1)"), o.Chislo("lena"), 60, 60, 40);
-    A1.w[0] = 101;
-    A1.w[1] = t1;
-    A1.w[4] = b1;
-    TSekz &B2 = p.Sek(b2, QStringLiteral("B горловины ветви"), o.Chislo("lenb"));
-    B2.w[1] = a2;
-    l.Svyaz(b2, 1, a2);
-    TSekz &A2 = p.Sek(a2, QStringLiteral("A горловины ветви (g2)"), o.Chislo("lena"), 60, 60, 40);
-    A2.w[0] = 102;
-    A2.w[1] = t1;
-    A2.w[4] = b2;
-    TSekz &Ar = p.Sek(ar, QStringLiteral("A нечётной горловины (g3)"), o.Chislo("lena"), 60, 60, 40);
-    Ar.w[1] = br;
-    Ar.w[3] = 103;
-    Ar.w[4] = t1;
-    l.Svyaz(ar, 1, br);
-    TSekz &Br = p.Sek(br, QStringLiteral("B нечётной горловины"), o.Chislo("lenb"));
-    Br.w[4] = ar;
+    p.Sek_Gorl_Lev(b1, a1, QStringLiteral("B чётной горловины"), QStringLiteral("A чётной горловины (g1)"),
+                   o.Chislo("lenb"), o.Chislo("lena"), 1, t1);
+    p.Sek_Gorl_Lev(b2, a2, QStringLiteral("B горловины ветви"), QStringLiteral("A горловины ветви (g2)"),
+                   o.Chislo("lenb"), o.Chislo("lena"), 2, t1);
+    p.Sek_Gorl_Prav(ar, br, QStringLiteral("A нечётной горловины (g3)"), QStringLiteral("B нечётной горловины"),
+                    o.Chislo("lena"), o.Chislo("lenb"), 3, t1);
     for (int i = 0; i < puti.size(); ++i) {
         const int y = shag_ryada * (i - r0);
         const auto [nom, s] = puti[i];
-        p.Polosa(x0, y, x1);
-        const int lp = p.Bar(0, x0 + 8, x0 + 8 + zona_puti - 1, y, QStringLiteral("путь %1").arg(nom));
-        p.Nomer(nom, x0 + 23, y);
-        const int sn = p.Signal(0, x1 - 7, y, 1, QStringLiteral("путь %1 нечётный выход").arg(nom));
-        TSekz &t = p.Sek(s, QStringLiteral("ст.7 путь %1").arg(nom), dl);
-        t.w[1] = ar;
-        t.w[4] = a1;
-        t.w[8] = sn;
-        t.w[9] = ev1;
-        l.Svyaz(s, 1, ar);
-        l.Svyaz(s, 0, a1);
+        const int lp = p.Put_Polosa(nom, x0, x1, x0, y);
+        const int sn = p.Vihod(0, nom, x1 - 7, y, 1);
+        p.Put(s, nom, lp, 3, dl, ar, a1, sn, ev1);
         if (nom % 2 == 1) l.Svyaz(s, 0, a2); // towards the branch only the odd tracks
-        l.puti.push_back(TPut{s, lp, 1, 7, nom, 3, 0});
-        st.puti.push_back(s);
         l.zakr_sv.push_back({sn, ar});
     }
-    l.zakr_sv.push_back({ev1, a1});
-    l.zakr_sv.push_back({ev2, a2});
+    l.zakr_sv.insert(l.zakr_sv.end(), {{ev1, a1}, {ev2, a2}});
     st.lev_sekz = b1;
     st.prav_sekz = br;
     st.vetv_sekz = b2;
@@ -358,10 +345,7 @@ void Stanz_Surgut(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     const int odd1 = o.Chislo("odd1"), odd2 = o.Chislo("odd2"), in311 = o.Chislo("in311");
     const int yv = -shag_ryada * park2.size(), yn = shag_ryada * (park1.size() - 1);
     const int y313 = -shag_ryada * ((park2.size() + 1) / 2);
-    p.Polosa(0, 0, 20);
-    const int lb = p.Bar(0, 7, 18, 0, QStringLiteral("S300"));
-    p.Polosa(20, 0, 36);
-    const int la = p.Bar(0, 22, 33, 0, QStringLiteral("S309"));
+    const auto [lb, la] = p.Gorl_Lev(0, QStringLiteral("S300"), QStringLiteral("S309"));
     p.Vert(38, yv, yn);
     const int x0 = 36, x1 = x0 + dlina_puti_pix;
     p.Vert(x1 + 2, 0, yn);
@@ -381,62 +365,32 @@ void Stanz_Surgut(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     p.Signal(odd2, x1 - 12, y313, 1, QStringLiteral("парк 2 нечётный выход"));
     p.Signal(in311, x1 + 18, 0, 0, QStringLiteral("S311 чётный вход"));
     st.lev_x = 0; st.lev_y = 0; st.prav_x = x1 + 70; st.prav_y = 0;
-    l.data_sekz.push_back({b, lb});
-    l.data_sekz.push_back({a, la});
-    l.data_sekz.push_back({a2, l310});
-    l.data_sekz.push_back({s311, l311});
-    l.data_sekz.push_back({s312, l312});
-    l.data_sekz.push_back({s313, l313});
-    l.data_sekz.push_back({s314, l314});
+    l.data_sekz.insert(l.data_sekz.end(),
+                       {{b, lb}, {a, la}, {a2, l310}, {s311, l311}, {s312, l312}, {s313, l313}, {s314, l314}});
     const int t101 = park1[0].second;
-    TSekz &B = p.Sek(b, QStringLiteral("ст.12 B"), o.Chislo("lenb"));
-    B.w[1] = a;
-    l.Svyaz(b, 1, a);
-    TSekz &A = p.Sek(a, QStringLiteral("ст.12 A (g4)"), o.Chislo("lena"), 60, 60, 40);
-    A.w[0] = 104;
-    A.w[1] = t101;
-    A.w[4] = b;
+    p.Sek_Gorl_Lev(b, a, QStringLiteral("ст.12 B"), QStringLiteral("ст.12 A (g4)"), o.Chislo("lenb"), o.Chislo("lena"), 4, t101);
     TSekz &S310 = p.Sek(a2, QStringLiteral("ст.12 A (g5)"), o.Chislo("len310"), 60, 60, 40);
     S310.w[1] = s311;
     S310.w[3] = 105;
     S310.w[4] = t101;
     l.Svyaz(a2, 1, s311);
     l.Svyaz(a2, 1, s314);
-    TSekz &S311 = p.Sek(s311, QStringLiteral("ст.12 I-й путь приёма"), o.Chislo("len311"), 60, 60);
-    S311.w[1] = s312;
-    S311.w[4] = a2;
-    S311.w[9] = in311;
-    l.Svyaz(s311, 1, s312);
-    TSekz &S312 = p.Sek(s312, QStringLiteral("ст.12 вход"), o.Chislo("len312"), 60, 60);
-    S312.w[4] = s311;
+    p.Sek_Mezhdu(s311, QStringLiteral("ст.12 I-й путь приёма"), o.Chislo("len311"), 60, s312, a2).w[9] = in311;
+    p.Sek_Mezhdu(s312, QStringLiteral("ст.12 вход"), o.Chislo("len312"), 60, 0, s311);
     TSekz &S313 = p.Sek(s313, QStringLiteral("ст.12 выход (g6)"), o.Chislo("len313"), 60, 60, 40);
     S313.w[3] = 106;
     S313.w[4] = park2[0].second;
-    TSekz &S314 = p.Sek(s314, QStringLiteral("ст.12 выход"), o.Chislo("len314"), 60, 60);
-    S314.w[4] = a2;
+    p.Sek_Mezhdu(s314, QStringLiteral("ст.12 выход"), o.Chislo("len314"), 60, 0, a2);
     auto put = [&](int nom, int s, int y, bool perv) {
-        p.Polosa(x0, y, x1);
-        const int lp = p.Bar(0, x0 + 8, x0 + 8 + zona_puti - 1, y, QStringLiteral("путь %1").arg(nom));
-        p.Nomer(nom, x0 + 23, y);
-        const int sch = p.Signal(0, x0 + 2, y, 0, QStringLiteral("путь %1 чётный выход").arg(nom));
-        TSekz &t = p.Sek(s, QStringLiteral("ст.12 путь %1").arg(nom), dl);
-        t.w[1] = perv ? a2 : s313;
-        t.w[4] = a;
-        t.w[8] = perv ? odd1 : odd2;
-        t.w[9] = sch;
-        l.Svyaz(s, 1, perv ? a2 : s313);
-        if (!perv) l.Svyaz(s, 1, a2);
-        l.Svyaz(s, 0, a);
-        l.Svyaz(a2, 0, s);
-        l.puti.push_back(TPut{s, lp, 1, 12, nom, 3, 0});
-        st.puti.push_back(s);
+        const int lp = p.Put_Polosa(nom, x0, x1, x0, y);
+        const int sch = p.Vihod(0, nom, x0 + 2, y, 0);
+        p.Put(s, nom, lp, 3, dl, perv ? a2 : s313, a, perv ? odd1 : odd2, sch);
+        if (!perv) l.Svyaz(s, 1, a2); // the second park reaches S310 too
         l.zakr_sv.push_back({sch, a});
     };
     for (int i = 0; i < park1.size(); ++i) put(park1[i].first, park1[i].second, shag_ryada * i, true);
     for (int i = 0; i < park2.size(); ++i) put(park2[i].first, park2[i].second, -shag_ryada * (i + 1), false);
-    l.zakr_sv.push_back({odd1, a2});
-    l.zakr_sv.push_back({in311, a2});
-    l.zakr_sv.push_back({odd2, s313});
+    l.zakr_sv.insert(l.zakr_sv.end(), {{odd1, a2}, {in311, a2}, {odd2, s313}});
     st.lev_sekz = b;
     st.prav_sekz = 0;
 }
@@ -466,30 +420,18 @@ void Stanz_Tupik(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     const int l325 = p.Bar(0, 78, 93, 0, QStringLiteral("S325"));
     p.Signal(in, 30, y2, 1, QStringLiteral("путь 2 нечётный выход"));
     st.lev_x = 0; st.lev_y = 0; st.prav_x = 100; st.prav_y = 0;
-    l.data_sekz.push_back({t2, l321});
-    l.data_sekz.push_back({t1, l322});
-    l.data_sekz.push_back({s324, l324});
-    l.data_sekz.push_back({s325, l325});
+    l.data_sekz.insert(l.data_sekz.end(), {{t2, l321}, {t1, l322}, {s324, l324}, {s325, l325}});
     l.strelki.push_back(TStr{sw, nom_str, 13, lo, lp, lm});
-    TSekz &T2 = p.Sek(t2, QStringLiteral("ст.13 путь 2"), o.Chislo("len321"), 60, 60);
-    T2.w[1] = sw;
-    T2.w[8] = in;
-    l.Svyaz(t2, 1, sw);
-    TSekz &T1 = p.Sek(t1, QStringLiteral("ст.13 путь I"), o.Chislo("len322"), 65, 65);
-    T1.w[1] = sw;
-    l.Svyaz(t1, 1, sw);
+    p.Sek_Mezhdu(t2, QStringLiteral("ст.13 путь 2"), o.Chislo("len321"), 60, sw, 0).w[8] = in;
+    p.Sek_Mezhdu(t1, QStringLiteral("ст.13 путь I"), o.Chislo("len322"), 65, sw, 0);
     TSekz &S = p.Sek(sw, QStringLiteral("ст.13 стрелка %1").arg(nom_str), o.Chislo("len323"), 65, 65, 40);
     S.w[1] = s324;
     S.w[3] = nom_str;
     S.w[4] = t1;
     S.w[5] = t2;
     l.Svyaz(sw, 1, s324);
-    TSekz &S324 = p.Sek(s324, QStringLiteral("ст.13 S324"), o.Chislo("len324"), 65, 65);
-    S324.w[1] = s325;
-    S324.w[4] = sw;
-    l.Svyaz(s324, 1, s325);
-    TSekz &S325 = p.Sek(s325, QStringLiteral("подход к р-зд. Ингуягун"), o.Chislo("len325"), 65, 65);
-    S325.w[4] = s324;
+    p.Sek_Mezhdu(s324, QStringLiteral("ст.13 S324"), o.Chislo("len324"), 65, s325, sw);
+    p.Sek_Mezhdu(s325, QStringLiteral("подход к р-зд. Ингуягун"), o.Chislo("len325"), 65, 0, s324);
     l.zakr_sv.push_back({in, sw});
     st.lev_sekz = 0;
     st.prav_sekz = s325;
@@ -518,7 +460,8 @@ void Stanz_Razezd(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     const int x0 = 16 * glub, x1 = x0 + dlina_puti_pix, xk = x1 + 16 * glub;
     const int dlina_gorl = 60 * glub;
     // drawing of one ladder section: band on row y from xa to xa + 16, split at the track side
-    auto lestnica = [&](int sek, int sw, int xa, int y, int y_bok, bool levaya, const QString &imya) {
+    auto lestnica = [&](int sek, int sw, int xa, int y, int y_bok, bool levaya) {
+        const QString imya = QStringLiteral("стрелка %1").arg(sw);
         p.Polosa(xa, y, xa + 16);
         const int xs = levaya ? xa + 14 : xa + 2; // where the diverging branch leaves
         p.Vert(xs, y, y_bok);
@@ -535,36 +478,36 @@ void Stanz_Razezd(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
         l.strelki.push_back(TStr{sek, sw, st.kod, lo, lp, lm});
     };
     const int y2 = -shag_ryada, y3 = shag_ryada, y5 = 2 * shag_ryada;
-    lestnica(la, swa, 0, 0, y2, true, QStringLiteral("стрелка %1").arg(swa));
-    lestnica(lb, swb, 16, 0, y3, true, QStringLiteral("стрелка %1").arg(swb));
-    if (chetyre) lestnica(lc, swc, 32, y3, y5, true, QStringLiteral("стрелка %1").arg(swc));
-    lestnica(ra, swra, xk - 16, 0, y2, false, QStringLiteral("стрелка %1").arg(swra));
-    lestnica(rb, swrb, xk - 32, 0, y3, false, QStringLiteral("стрелка %1").arg(swrb));
-    if (chetyre) lestnica(rc, swrc, xk - 48, y3, y5, false, QStringLiteral("стрелка %1").arg(swrc));
+    lestnica(la, swa, 0, 0, y2, true);
+    lestnica(lb, swb, 16, 0, y3, true);
+    if (chetyre) lestnica(lc, swc, 32, y3, y5, true);
+    lestnica(ra, swra, xk - 16, 0, y2, false);
+    lestnica(rb, swrb, xk - 32, 0, y3, false);
+    if (chetyre) lestnica(rc, swrc, xk - 48, y3, y5, false);
     st.lev_x = 0; st.lev_y = 0; st.prav_x = xk; st.prav_y = 0;
 
-    auto lest_sek = [&](int sek, int sw, int dl_plus, int dl_minus, bool levaya, const QString &imya) -> TSekz & {
-        TSekz &t = p.Sek(sek, imya, dl_plus, 60, 60, 40);
+    auto lest_sek = [&](int sek, int sw, int dl_plus, int dl_minus, bool levaya) -> TSekz & {
+        TSekz &t = p.Sek(sek, QStringLiteral("ст.%1 стрелка %2").arg(st.kod).arg(sw), dl_plus, 60, 60, 40);
         t.w[7] = dl_minus;
         t.w[levaya ? 0 : 3] = sw;
         return t;
     };
     // lengths: every route between the line sections is 2 * dlina_gorl + track
-    TSekz &A = lest_sek(la, swa, 60, dlina_gorl, true, QStringLiteral("ст.%1 стрелка %2").arg(st.kod).arg(swa));
+    TSekz &A = lest_sek(la, swa, 60, dlina_gorl, true);
     A.w[1] = lb; A.w[2] = t2;
-    TSekz &B = lest_sek(lb, swb, chetyre ? 120 : 60, 60, true, QStringLiteral("ст.%1 стрелка %2").arg(st.kod).arg(swb));
+    TSekz &B = lest_sek(lb, swb, chetyre ? 120 : 60, 60, true);
     B.w[1] = t1; B.w[2] = chetyre ? lc : t3; B.w[4] = la;
     l.Svyaz(la, 1, lb); l.Svyaz(la, 1, t2); l.Svyaz(lb, 1, t1); l.Svyaz(lb, 1, chetyre ? lc : t3);
-    TSekz &Ra = lest_sek(ra, swra, 60, dlina_gorl, false, QStringLiteral("ст.%1 стрелка %2").arg(st.kod).arg(swra));
+    TSekz &Ra = lest_sek(ra, swra, 60, dlina_gorl, false);
     Ra.w[4] = rb; Ra.w[5] = t2;
-    TSekz &Rb = lest_sek(rb, swrb, chetyre ? 120 : 60, 60, false, QStringLiteral("ст.%1 стрелка %2").arg(st.kod).arg(swrb));
+    TSekz &Rb = lest_sek(rb, swrb, chetyre ? 120 : 60, 60, false);
     Rb.w[4] = t1; Rb.w[5] = chetyre ? rc : t3; Rb.w[1] = ra;
     l.Svyaz(ra, 0, rb); l.Svyaz(ra, 0, t2); l.Svyaz(rb, 0, t1); l.Svyaz(rb, 0, chetyre ? rc : t3);
     if (chetyre) {
-        TSekz &C = lest_sek(lc, swc, 60, 60, true, QStringLiteral("ст.%1 стрелка %2").arg(st.kod).arg(swc));
+        TSekz &C = lest_sek(lc, swc, 60, 60, true);
         C.w[1] = t3; C.w[2] = t5; C.w[4] = lb;
         l.Svyaz(lc, 1, t3); l.Svyaz(lc, 1, t5);
-        TSekz &Rc = lest_sek(rc, swrc, 60, 60, false, QStringLiteral("ст.%1 стрелка %2").arg(st.kod).arg(swrc));
+        TSekz &Rc = lest_sek(rc, swrc, 60, 60, false);
         Rc.w[4] = t3; Rc.w[5] = t5; Rc.w[1] = rb;
         l.Svyaz(rc, 0, t3); l.Svyaz(rc, 0, t5);
     }
@@ -579,21 +522,14 @@ void Stanz_Razezd(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
         // where each track's band leaves its ladder (see the ladder drawing above)
         const int nach_3[3] = {12, 32, 28}, nach_4[4] = {12, 32, 48, 44};
         const int xa = chetyre ? nach_4[i] : nach_3[i], xb = xk - xa;
-        p.Polosa(xa, y, xb);
-        const int lp = p.Bar(0, x0 + 8, x0 + 8 + zona_puti - 1, y, QStringLiteral("путь %1").arg(nom[i]));
-        p.Nomer(nom[i], x0 + 23, y);
-        const int sch = p.Signal(0, x0 + 2, y, 0, QStringLiteral("путь %1 чётный выход").arg(nom[i]));
-        const int sn = p.Signal(0, x1 - 7, y, 1, QStringLiteral("путь %1 нечётный выход").arg(nom[i]));
+        const int lp = p.Put_Polosa(nom[i], xa, xb, x0, y);
+        const int sch = p.Vihod(0, nom[i], x0 + 2, y, 0);
+        const int sn = p.Vihod(0, nom[i], x1 - 7, y, 1);
         kl_lev[nom[i]] = p.Klyuch(x0 + 9, y + 4, QStringLiteral("кнопка 2%1").arg(nom[i]));
         kl_prav[nom[i]] = p.Klyuch(x1 - 14, y - 6, QStringLiteral("кнопка 3%1").arg(nom[i]));
         sig[nom[i]] = {sn, sch};
-        TSekz &t = p.Sek(ts[i], QStringLiteral("ст.%1 путь %2").arg(st.kod).arg(nom[i]), dl);
-        t.w[1] = prav_sek[i];
-        t.w[4] = lev_sek[i];
-        t.w[8] = sn;
-        t.w[9] = sch;
-        l.puti.push_back(TPut{ts[i], lp, 1, st.kod, nom[i], nom[i] == 1 ? 3 : (nom[i] == 2 ? 2 : 1), 0});
-        st.puti.push_back(ts[i]);
+        // the ladders link the tracks already
+        p.Put(ts[i], nom[i], lp, nom[i] == 1 ? 3 : (nom[i] == 2 ? 2 : 1), dl, prav_sek[i], lev_sek[i], sn, sch, false);
     }
     st.kl11 = p.Klyuch(1, -8, QStringLiteral("кнопка 11"));
     st.kl41 = p.Klyuch(xk - 6, 4, QStringLiteral("кнопка 41"));
