@@ -1,6 +1,7 @@
 /** @file form1_date_test.cpp The main window and the date window: creation on good and broken data, the speed
  *  and pause keys by physical key, closing (deferred under a box, a failed write), the date check. */
 #include "console/date_okno.h"
+#include "falsh_porty.h"
 #include "console/form1.h"
 #include "console/nastr.h"
 #include "console/shema_vidzhet.h"
@@ -13,16 +14,14 @@
 #include "platform/qt/selektor.h"
 #include "platform/sys/oshibka.h"
 #include "platform/sys/sistema.h"
+#include "vremenny_katalog.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
@@ -30,19 +29,6 @@
 using namespace pult;
 
 namespace {
-
-/** Records every box asked for. */
-struct TZapis_Okon : TPort_Soobsh {
-    QStringList okna;
-    void Pokazat(Vid_Okna, const QString &zag, const QString &tekst) override { okna << zag + QStringLiteral(": ") + tekst; }
-};
-
-void Skopirovat(const QString &iz, const QString &v)
-{
-    QDir().mkpath(QFileInfo(v).absolutePath());
-    QFile::remove(v);
-    ASSERT_TRUE(QFile::copy(iz, v)) << iz.toStdString();
-}
 
 /** A press of a physical key as X11 delivers it (the layout's key, the key code), sent to a widget. */
 void Najat(QWidget *w, int vk, int klavisha, Qt::KeyboardModifiers mod = Qt::NoModifier, bool povtor = false)
@@ -56,31 +42,23 @@ class Okna : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kat.isValid());
+        ASSERT_TRUE(kat.Gotov());
         Sbros_Sostoyaniya();
-        Ust_Rabochii_Katalog(kat.path());
         porty = {};
         porty.soobsh = &zapis;
         Ust_Istochnik_Tikov([this] { return tik; });
         for (const char *f : {"data.dat", "Pult.bmp"})
-            Skopirovat(QStringLiteral(PULT_DATA "/") + QLatin1String(f), Put(QLatin1String(f)));
+            kat.Skopirovat(QStringLiteral(PULT_DATA "/") + QLatin1String(f), QLatin1String(f));
     }
     void TearDown() override
     {
         form1.reset();
         porty = {};
         Ust_Istochnik_Tikov({});
-        Ust_Rabochii_Katalog(QDir::currentPath());
         Sbros_Sostoyaniya();
     }
-    QString Put(const QString &imya) const { return kat.path() + QLatin1Char('/') + imya; }
-    QStringList Snimok() const
-    {
-        QStringList s;
-        for (const QFileInfo &f : QDir(kat.path()).entryInfoList(QDir::Files, QDir::Name))
-            s << QStringLiteral("%1 %2 %3").arg(f.fileName()).arg(f.size()).arg(f.lastModified().toMSecsSinceEpoch());
-        return s;
-    }
+    QString Put(const QString &imya) const { return kat.Put(imya); }
+    QStringList Snimok() const { return kat.Snimok(); }
     /** The main window as start-up makes it, with the end of the program counted instead of quitting. */
     void Sozdat()
     {
@@ -88,8 +66,8 @@ protected:
         form1->konec_programmi = [this] { ++koncov; };
     }
 
-    QTemporaryDir kat;
-    TZapis_Okon zapis;
+    test::TVremenny_Katalog kat;
+    test::TFalsh_Porty zapis;
     uint32_t tik = 100000;
     std::unique_ptr<TForm1> form1;
     int koncov = 0;
@@ -157,7 +135,7 @@ TEST_F(Okna, EveryCloseOfTheDateWindowSetsTheDateAndStartsTheSimulation)
     };
     for (const Sluchai &s : sluchai) {
         Sbros_Sostoyaniya();
-        zapis.okna.clear();
+        zapis.Ochistit();
         TForm_Date date;
         EXPECT_EQ(date.windowTitle(), QStringLiteral("Текущая дата"));
         EXPECT_EQ(date.ComboBox_Mes->currentIndex(), -1);
@@ -180,8 +158,8 @@ TEST_F(Okna, EveryCloseOfTheDateWindowSetsTheDateAndStartsTheSimulation)
         EXPECT_FALSE(date.isVisible()) << s.kak;
         EXPECT_EQ(tek_den, s.d) << s.kak << " " << s.mesyac.toStdString();
         EXPECT_EQ(tek_mes, s.m) << s.kak << " " << s.mesyac.toStdString();
-        EXPECT_EQ(zapis.okna.size(), s.preduprezhdenii) << zapis.okna.join(QLatin1Char('|')).toStdString();
-        for (const QString &o : zapis.okna) EXPECT_TRUE(o.startsWith(QStringLiteral("Предупреждение: ")));
+        EXPECT_EQ(zapis.soobsh.size(), s.preduprezhdenii) << zapis.soobsh.join(QLatin1Char('|')).toStdString();
+        for (const QString &o : zapis.soobsh) EXPECT_TRUE(o.startsWith(QStringLiteral("Предупреждение: ")));
         EXPECT_EQ(listov, 1);
         EXPECT_TRUE(timer1_vkl) << s.kak;
         EXPECT_EQ(tick_modeli, 555000u);
@@ -196,7 +174,7 @@ TEST_F(Okna, TheConsoleOpensOnGoodDataWithTheClockStopped)
 {
     Sozdat();
     EXPECT_FALSE(oshibka_dat);
-    EXPECT_TRUE(zapis.okna.isEmpty()) << zapis.okna.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(zapis.soobsh.isEmpty()) << zapis.soobsh.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(form1->windowTitle(), QStringLiteral("Пульт ДНЦ"));
     EXPECT_NE(form1->knopki, nullptr);
     EXPECT_FALSE(timer1_vkl);
@@ -301,12 +279,12 @@ TEST_F(Okna, ABrokenDataFileOpensNoConsoleAndWritesNothing)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(stroki.join('\n'));
     f.close();
-    for (const char *k : {"GID.bmp", "PGD.bmp", "Speed.bmp"}) Skopirovat(Put("Pult.bmp"), Put(QLatin1String(k)));
+    for (const char *k : {"GID.bmp", "PGD.bmp", "Speed.bmp"}) kat.Skopirovat(Put("Pult.bmp"), QLatin1String(k));
     const QStringList do_ = Snimok();
 
     Sozdat();
     EXPECT_TRUE(oshibka_dat);
-    EXPECT_EQ(zapis.okna, QStringList{QStringLiteral("Error: Ошибка в data.dat, строка - 7, недопустимый символ")});
+    EXPECT_EQ(zapis.soobsh, QStringList{QStringLiteral("Error: Ошибка в data.dat, строка - 7, недопустимый символ")});
     EXPECT_EQ(form1->knopki, nullptr);
     int zapisano = 0;
     shagi.Sohr_Sostoyanie = [&](bool) { ++zapisano; };
@@ -347,15 +325,15 @@ TEST_F(Okna, ClosingWaitsForTheStackAndEndsEvenWhenAWriteFails)
     EXPECT_FALSE(form1->Zakritie_Otlozheno());
     // No train: no speed graph. The failed picture is reported and the steps after it still run.
     EXPECT_EQ(shagi_zakritiya, (std::vector<QString>{"save", "gdp", "pgd"}));
-    ASSERT_EQ(zapis.okna.size(), 1);
-    EXPECT_EQ(zapis.okna[0], QStringLiteral("Ошибка в data.dat: Не удалось записать GDP.bmp"));
+    ASSERT_EQ(zapis.soobsh.size(), 1);
+    EXPECT_EQ(zapis.soobsh[0], QStringLiteral("Ошибка в data.dat: Не удалось записать GDP.bmp"));
     shagi.Sohr_Sostoyanie = nullptr;
 
     // Saving switched off: nothing is written.
     Sbros_Sostoyaniya();
     koncov = 0;
     shagi_zakritiya.clear();
-    Skopirovat(QStringLiteral(PULT_DATA "/data.dat"), Put("data.dat"));
+    kat.Skopirovat(QStringLiteral(PULT_DATA "/data.dat"), QStringLiteral("data.dat"));
     form1.reset();
     Sozdat();
     ASSERT_FALSE(oshibka_dat);

@@ -3,6 +3,7 @@
 
 #include "display/kartina.h"
 #include "display/palitra.h"
+#include "falsh_porty.h"
 #include "model/globals.h"
 #include "model/porty.h"
 
@@ -11,14 +12,6 @@
 #include <vector>
 
 namespace pult::test {
-
-/** Records the boxes and repaint requests the display asks for. */
-struct TFalsh_Porty : TPort_Soobsh, TPort_Ekran {
-    QStringList soobsh;
-    int obnovleniya = 0;
-    void Pokazat(Vid_Okna, const QString &zag, const QString &tekst) override { soobsh << zag + QStringLiteral(": ") + tekst; }
-    void Obnovit() override { ++obnovleniya; }
-};
 
 /** Lays out mas_dat from a header and blocks; blocks not given get an empty record list (the end marker). */
 inline void Ust_Dannie(const std::vector<uint16_t> &zag, const std::map<Blok, std::vector<uint16_t>> &bloki)

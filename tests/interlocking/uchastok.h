@@ -9,6 +9,7 @@
 #include "display/lampi.h"
 #include "display/miganie.h"
 #include "display/sekzii.h"
+#include "falsh_porty.h"
 #include "interlocking/komandi_pulta.h"
 #include "interlocking/marshruti.h"
 #include "interlocking/sim_loop.h"
@@ -24,17 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace pult::test {
-
-/** Records message boxes, sounds and repaint requests. */
-struct TFalsh_Porty : TPort_Soobsh, TPort_Zvuk, TPort_Ekran {
-    QStringList soobsh;
-    QStringList zvuki;
-    bool ustroistvo = true;
-    void Pokazat(Vid_Okna, const QString &zag, const QString &tekst) override { soobsh << zag + QStringLiteral(": ") + tekst; }
-    bool Est_Ustroistvo() override { return ustroistvo; }
-    void Igrat(const QString &fail) override { zvuki << fail; }
-    void Obnovit() override {}
-};
 
 /** Loads a line data file of the fixtures into the shared state, every switch and line section at rest. */
 inline bool Zagruzit_Liniyu(const QString &put)

@@ -45,10 +45,10 @@ TEST_F(Chtenie, OshibkiSintaksisaIChiselVStandartnomOkneSNomeromStroki)
     for (const TOshibka_Stroki &s : sluchai) {
         SCOPED_TRACE(s.tekst);
         Sbros_Sostoyaniya();
-        soobsh.okna.clear();
+        soobsh.Ochistit();
         EXPECT_FALSE(Chtenie_Dannih_Iz(QByteArray(s.tekst)));
         EXPECT_TRUE(oshibka_dat);
-        ASSERT_EQ(soobsh.okna.size(), 1u) << soobsh.Teksti().join('\n').toStdString();
+        ASSERT_EQ(soobsh.okna.size(), 1u) << soobsh.soobsh.join('\n').toStdString();
         EXPECT_EQ(soobsh.okna[0].vid, Vid_Okna::Standart);
         EXPECT_EQ(soobsh.okna[0].zagolovok, QStringLiteral("Error"));
         EXPECT_EQ(soobsh.okna[0].tekst, nachalo + QString::fromUtf8(s.soobshenie));
@@ -209,7 +209,7 @@ TEST_F(Chtenie, PervyiNenaidennyiBlokVPoryadkeProverki)
         const Blok blok = static_cast<Blok>(b);
         SCOPED_TRACE(Imya_Bloka(blok));
         Sbros_Sostoyaniya();
-        soobsh.okna.clear();
+        soobsh.Ochistit();
         ASSERT_TRUE(Chtenie_Dannih_Iz(Bez_Bloka(blok)));
         EXPECT_FALSE(Prov_Nalichiya_Blokov());
         EXPECT_TRUE(oshibka_dat);
@@ -231,7 +231,7 @@ TEST_F(Chtenie, OdnoSoobshenieDlyaPervogoIzNeskolkihNenaidennih)
     EXPECT_EQ(soobsh.okna[0].tekst, QStringLiteral("Не найден блок данных Data_Sekz в data.dat"));
 
     Sbros_Sostoyaniya();
-    soobsh.okna.clear();
+    soobsh.Ochistit();
     t = Tekst_Fixturi();
     t.replace("[Data_Sl_Sekz]", "").replace("[Data_Zakr_Sv]", "");
     ASSERT_TRUE(Chtenie_Dannih_Iz(t));

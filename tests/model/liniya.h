@@ -1,6 +1,7 @@
-/** @file liniya.h The model tests' line data: the small fixture line, block edits of its text, fake ports. */
+/** @file liniya.h The model tests' line data: the small fixture line, block edits of its text, the fixture. */
 #pragma once
 
+#include "falsh_porty.h"
 #include "model/dannie.h"
 #include "model/globals.h"
 #include "model/porty.h"
@@ -13,26 +14,6 @@
 #include <vector>
 
 namespace pult::test {
-
-/** One message box as it was asked for. */
-struct TOkno {
-    Vid_Okna vid;
-    QString zagolovok;
-    QString tekst;
-};
-
-/** Records every message box; the pause label shows whether a box paused the simulation. */
-struct TFalsh_Soobsh : TPort_Soobsh {
-    std::vector<TOkno> okna;
-    void Pokazat(Vid_Okna vid, const QString &zag, const QString &tekst) override { okna.push_back({vid, zag, tekst}); }
-    /** The texts of all boxes, for failure output. */
-    QStringList Teksti() const
-    {
-        QStringList r;
-        for (const TOkno &o : okna) r << o.zagolovok + QStringLiteral(": ") + o.tekst;
-        return r;
-    }
-};
 
 /** The text of the fixture line (code page 866 bytes, as data.dat holds them). */
 inline QByteArray Tekst_Fixturi(const char *imya = "malaya_liniya.dat")
@@ -70,7 +51,7 @@ inline bool Zagruzit(const QByteArray &tekst)
 /** Every test starts on a fresh state with the message port recorded and the simulation running. */
 class Liniya : public ::testing::Test {
 protected:
-    TFalsh_Soobsh soobsh;
+    TFalsh_Porty soobsh;
 
     void SetUp() override
     {
@@ -87,7 +68,7 @@ protected:
     /** Loads the fixture line and lets simulated time run. */
     void Zagruzit_Fixturu()
     {
-        ASSERT_TRUE(Zagruzit(Tekst_Fixturi())) << soobsh.Teksti().join('\n').toStdString();
+        ASSERT_TRUE(Zagruzit(Tekst_Fixturi())) << soobsh.soobsh.join('\n').toStdString();
         timer1_vkl = true;
     }
     static void Ust_Str(int n, int pol) { Strel.Item(static_cast<size_t>(n)).polojenie = static_cast<uint8_t>(pol); }

@@ -46,7 +46,7 @@ TEST_F(Pomoshniki, NevernyiKodVStandartnomOkneBezPauzy)
         {ConvertMesRod, 13, "п/п ConvertMesRod - неверный код 13"},
     };
     for (const auto &c : sluchai) {
-        soobsh.okna.clear();
+        soobsh.Ochistit();
         EXPECT_EQ(c.f(c.kod), QString());
         ASSERT_EQ(soobsh.okna.size(), 1u);
         EXPECT_EQ(soobsh.okna[0].vid, Vid_Okna::Standart);

@@ -108,10 +108,10 @@ TEST_F(Tablici, OshibkiFormataBlokov)
     for (const TPlohoi_Blok &s : sluchai) {
         SCOPED_TRACE(s.blok);
         Sbros_Sostoyaniya();
-        soobsh.okna.clear();
+        soobsh.Ochistit();
         EXPECT_FALSE(Zagruzit(Zamenit_Blok(Tekst_Fixturi(), s.blok, s.soderzhimoe)));
         EXPECT_TRUE(oshibka_dat);
-        ASSERT_EQ(soobsh.okna.size(), 1u) << soobsh.Teksti().join('\n').toStdString();
+        ASSERT_EQ(soobsh.okna.size(), 1u) << soobsh.soobsh.join('\n').toStdString();
         EXPECT_EQ(soobsh.okna[0].vid, Vid_Okna::Svoe);
         EXPECT_EQ(soobsh.okna[0].zagolovok, QStringLiteral("Ошибка!"));
         EXPECT_EQ(soobsh.okna[0].tekst,

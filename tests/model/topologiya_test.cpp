@@ -16,7 +16,7 @@ protected:
     /** Expects one box of its own caption that paused the simulation. */
     void Ozhidat_Okno(const QString &zagolovok, const QString &tekst)
     {
-        ASSERT_EQ(soobsh.okna.size(), 1u) << soobsh.Teksti().join('\n').toStdString();
+        ASSERT_EQ(soobsh.okna.size(), 1u) << soobsh.soobsh.join('\n').toStdString();
         EXPECT_EQ(soobsh.okna[0].vid, Vid_Okna::Svoe);
         EXPECT_EQ(soobsh.okna[0].zagolovok, zagolovok);
         EXPECT_EQ(soobsh.okna[0].tekst, tekst);
@@ -74,7 +74,7 @@ TEST_F(Topologiya, GruppaStrelokVedetNaPutDSP)
 TEST_F(Topologiya, GruppaNikudaSoobshaetIStavitPauzu)
 {
     for (int put : {0, 17}) {
-        soobsh.okna.clear();
+        soobsh.Ochistit();
         timer1_vkl = true;
         Ust_Gr(3, put);
         EXPECT_EQ(Vich_Sl_Sekz(5, 0), 0);
@@ -134,7 +134,7 @@ TEST_F(Topologiya, NulevayaDlina)
     EXPECT_EQ(Vich_Dlina_Sekz(14), 0);
     Ozhidat_Okno(QStringLiteral("Ошибка!"), QStringLiteral("В data.dat у секции 000EH длина равна нулю"));
     // The length in minus may be the zero one.
-    soobsh.okna.clear();
+    soobsh.Ochistit();
     Slovo_Sekz(12, 7) = 0;
     Slovo_Sekz(12, 6) = 0;
     EXPECT_EQ(Vich_Dlina_Sekz(12), 0);
@@ -319,7 +319,7 @@ class Styk : public Liniya {
 protected:
     void Zagruzit_Styk(int variant)
     {
-        ASSERT_TRUE(Zagruzit(Tekst_Styka(variant))) << soobsh.Teksti().join('\n').toStdString();
+        ASSERT_TRUE(Zagruzit(Tekst_Styka(variant))) << soobsh.soobsh.join('\n').toStdString();
         ASSERT_EQ(variant_uchastka, variant);
     }
     /** Sets entries 1, 2, 6 and 7 of the switch groups. */

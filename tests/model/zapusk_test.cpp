@@ -1,29 +1,18 @@
 /** @file zapusk_test.cpp Start-up without windows: the file checks, a broken data file, a fresh start. */
+#include "falsh_porty.h"
 #include "model/globals.h"
 #include "model/porty.h"
 #include "model/zapusk.h"
 #include "platform/sys/oshibka.h"
 #include "platform/sys/sistema.h"
+#include "vremenny_katalog.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace pult;
 
 namespace {
-
-/** Records every box asked for. */
-struct TZapis_Okon : TPort_Soobsh {
-    struct Okno {
-        Vid_Okna vid;
-        QString zag, tekst;
-    };
-    QList<Okno> okna;
-    void Pokazat(Vid_Okna vid, const QString &zag, const QString &tekst) override { okna.append({vid, zag, tekst}); }
-};
 
 QByteArray Prochitat(const QString &put)
 {
@@ -32,22 +21,13 @@ QByteArray Prochitat(const QString &put)
     return f.readAll();
 }
 
-void Zapisat(const QString &put, const QByteArray &baity)
-{
-    QDir().mkpath(QFileInfo(put).absolutePath());
-    QFile f(put);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << put.toStdString();
-    f.write(baity);
-}
-
 /** A working directory of its own with the bundled line and the files start-up looks for. */
 class Zapusk : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kat.isValid());
+        ASSERT_TRUE(kat.Gotov());
         Sbros_Sostoyaniya();
-        Ust_Rabochii_Katalog(kat.path());
         porty = {};
         porty.soobsh = &okna;
         dannie = Prochitat(QStringLiteral(PULT_DATA "/data.dat"));
@@ -56,20 +36,10 @@ protected:
     void TearDown() override
     {
         porty = {};
-        Ust_Rabochii_Katalog(QDir::currentPath());
         Sbros_Sostoyaniya();
     }
-    QString Put(const QString &imya) const { return kat.path() + QLatin1Char('/') + imya; }
-    void Fail(const QString &imya, const QByteArray &baity = "x") { Zapisat(Put(imya), baity); }
-    /** The names, sizes and modification times of every file, to see that nothing was written or deleted. */
-    QStringList Snimok() const
-    {
-        QStringList s;
-        QDir d(kat.path());
-        for (const QFileInfo &f : d.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
-            s << QStringLiteral("%1 %2 %3").arg(f.fileName()).arg(f.size()).arg(f.lastModified().toMSecsSinceEpoch());
-        return s;
-    }
+    void Fail(const QString &imya, const QByteArray &baity = "x") { kat.Zapisat(imya, baity); }
+    QStringList Snimok() const { return kat.Snimok(); }
     /** data.dat with line n (from 1) replaced. */
     QByteArray S_Strokoi(int n, const QByteArray &stroka) const
     {
@@ -82,8 +52,8 @@ protected:
         for (const char *k : {"GID.bmp", "PGD.bmp", "Speed.bmp", "GDP.bmp"}) Fail(QString::fromLatin1(k), "BM");
     }
 
-    QTemporaryDir kat;
-    TZapis_Okon okna;
+    test::TVremenny_Katalog kat;
+    test::TFalsh_Porty okna;
     QByteArray dannie;
 };
 
@@ -109,10 +79,9 @@ TEST_F(Zapusk, TheFirstMissingFileIsNamedWithoutItsFolder)
          QStringLiteral("Отсутствует файл Data.dat")},
     };
     for (const Sluchai &s : sluchai) {
-        QTemporaryDir d;
-        Ust_Rabochii_Katalog(d.path());
-        for (const QString &f : s.est) Zapisat(d.path() + QLatin1Char('/') + f, "x");
-        okna.okna.clear();
+        const test::TVremenny_Katalog d;
+        for (const QString &f : s.est) d.Zapisat(f, "x");
+        okna.Ochistit();
         EXPECT_EQ(Prov_Failov_Tekst(), s.soobsh) << s.est.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(Prov_Failov(), s.soobsh.isEmpty());
         if (s.soobsh.isEmpty()) {
@@ -120,7 +89,7 @@ TEST_F(Zapusk, TheFirstMissingFileIsNamedWithoutItsFolder)
         } else {
             ASSERT_EQ(okna.okna.size(), 1);
             EXPECT_EQ(okna.okna[0].vid, Vid_Okna::Svoe);
-            EXPECT_EQ(okna.okna[0].zag, QStringLiteral("Ошибка!"));
+            EXPECT_EQ(okna.okna[0].zagolovok, QStringLiteral("Ошибка!"));
             EXPECT_EQ(okna.okna[0].tekst, s.soobsh);
         }
     }
@@ -149,7 +118,7 @@ TEST_F(Zapusk, ABrokenDataFileEndsWithoutWritingOrDeletingAnything)
     };
     for (const Sluchai &s : sluchai) {
         Sbros_Sostoyaniya();
-        okna.okna.clear();
+        okna.Ochistit();
         Fail(QStringLiteral("data.dat"), s.dat);
         Kartinki();
         const QStringList do_ = Snimok();
@@ -158,7 +127,7 @@ TEST_F(Zapusk, ABrokenDataFileEndsWithoutWritingOrDeletingAnything)
         EXPECT_FALSE(Sostoyanie_Vosstanovleno());
         ASSERT_EQ(okna.okna.size(), 1) << s.chto;
         EXPECT_EQ(okna.okna[0].vid, s.vid) << s.chto;
-        EXPECT_EQ(okna.okna[0].zag, s.zag) << s.chto;
+        EXPECT_EQ(okna.okna[0].zagolovok, s.zag) << s.chto;
         if (!s.tekst.isEmpty()) {
             EXPECT_EQ(okna.okna[0].tekst, s.tekst) << s.chto;
         }
@@ -224,7 +193,7 @@ TEST_F(Zapusk, TheSavedStateTakesItsPlaceInTheOrderOfTheSteps)
 
     // With a saved state the restore runs instead of the deletion; the clock comes from its header, day 0 → 1.
     Sbros_Sostoyaniya();
-    okna.okna.clear();
+    okna.Ochistit();
     Fail(QStringLiteral("save.SAV"), "state");
     TSozdanie_Hooki vosst;
     vosst.vosstanovlenie = [] {
@@ -251,7 +220,7 @@ TEST_F(Zapusk, TheSavedStateTakesItsPlaceInTheOrderOfTheSteps)
 
     // An unexpected error inside the restore is a data error with the hook's caption.
     Sbros_Sostoyaniya();
-    okna.okna.clear();
+    okna.Ochistit();
     TSozdanie_Hooki sboi;
     sboi.vosstanovlenie = []() -> bool { Oshibka(QStringLiteral("Индекс вне границ")); };
     EXPECT_FALSE(Sozdanie_Modeli(sboi));
@@ -259,6 +228,6 @@ TEST_F(Zapusk, TheSavedStateTakesItsPlaceInTheOrderOfTheSteps)
     EXPECT_FALSE(Sostoyanie_Vosstanovleno());
     ASSERT_EQ(okna.okna.size(), 1);
     EXPECT_EQ(okna.okna[0].vid, Vid_Okna::Hook);
-    EXPECT_EQ(okna.okna[0].zag, QStringLiteral("Ошибка в data.dat"));
+    EXPECT_EQ(okna.okna[0].zagolovok, QStringLiteral("Ошибка в data.dat"));
     EXPECT_EQ(okna.okna[0].tekst, QStringLiteral("Индекс вне границ"));
 }

@@ -1,4 +1,5 @@
 /** @file test_okna.cpp Error boxes, the selector-box mechanism, the main timer, the exception hook and sound. */
+#include "cikl_modeli.h"
 #include "interlocking/sim_loop.h"
 #include "model/globals.h"
 #include "model/porty.h"
@@ -124,19 +125,15 @@ class Selektor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Sbros_Sostoyaniya();
-        mas_nastr[4] = 10;
-        shagi = TShagi{};
         tik = 100000;
-        Ust_Istochnik_Tikov([this] { return tik += 50; });
+        test::Nachat_Cikl([this] { return tik += 50; });
         porty.soobsh = &port;
         Start_Modeli();
     }
     void TearDown() override
     {
-        Ust_Istochnik_Tikov({});
+        test::Zavershit_Cikl();
         porty.soobsh = nullptr;
-        shagi = TShagi{};
         timer1_vkl = false;
     }
     /** Runs one accepted timer event: the step in which a box will be opened. */

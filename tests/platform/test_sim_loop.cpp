@@ -1,4 +1,6 @@
 /** @file test_sim_loop.cpp The loop's pacing, speed keys, pause, clock, selection time-out, blinking and autosave. */
+#include "cikl_modeli.h"
+#include "falsh_porty.h"
 #include "interlocking/sim_loop.h"
 #include "model/globals.h"
 #include "model/porty.h"
@@ -12,36 +14,23 @@ using namespace pult;
 
 namespace {
 
-/** Records the label the loop shows. */
-class TEkran_Zapis : public TPort_Ekran {
-public:
-    void Obnovit() override {}
-    void Ust_Label_Pause(const QString &t) override { tekst = t; ++raz; }
-    QString tekst;
-    int raz = 0;
-};
-
 class SimLoop : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Sbros_Sostoyaniya();
-        mas_nastr[4] = 10;
-        shagi = TShagi{};
+        tik = 5000;
+        test::Nachat_Cikl([this] { return tik; });
         shagi.Perevod_Strel = [this] {
             ++shagov;
             vremya_shagov.push_back(tik);
             lagi.push_back(tik - (tick_modeli - 100)); // the lag the event was accepted with
         };
-        tik = 5000;
-        Ust_Istochnik_Tikov([this] { return tik; });
         porty.ekran = &ekran;
     }
     void TearDown() override
     {
-        Ust_Istochnik_Tikov({});
+        test::Zavershit_Cikl();
         porty.ekran = nullptr;
-        shagi = TShagi{};
     }
     /** Delivers one timer event per millisecond for ms milliseconds. */
     void Idti(uint32_t ms)
@@ -58,7 +47,7 @@ protected:
     int shagov = 0;
     std::vector<uint32_t> vremya_shagov;
     std::vector<uint32_t> lagi;
-    TEkran_Zapis ekran;
+    test::TFalsh_Porty ekran; ///< the label the loop shows
 };
 
 TEST_F(SimLoop, RealTimeGivesOneStepPer100ms)
@@ -84,7 +73,7 @@ TEST_F(SimLoop, PlusRunsSpeedStepsPerEventAndShowsTheSpeed)
     Start_Modeli();
     for (int i = 0; i < 3; ++i) ActionPlusExecute();
     EXPECT_EQ(label_pause, QStringLiteral("x 4"));
-    EXPECT_EQ(ekran.tekst, QStringLiteral("x 4"));
+    EXPECT_EQ(ekran.label_pause, QStringLiteral("x 4"));
     Idti(1000);
     EXPECT_NEAR(shagov, 40, 4);
     EXPECT_EQ(shagov % 4, 0);
@@ -136,7 +125,7 @@ TEST_F(SimLoop, PauseAtSpeed7AndResumeAtRealTime)
     ActionPExecute();
     EXPECT_FALSE(timer1_vkl);
     EXPECT_EQ(label_pause, QStringLiteral("Пауза"));
-    EXPECT_EQ(ekran.tekst, QStringLiteral("Пауза"));
+    EXPECT_EQ(ekran.label_pause, QStringLiteral("Пауза"));
     EXPECT_EQ(mnoj_vremeni, 0);
     const int bylo = shagov;
     Idti(5000);
@@ -154,10 +143,10 @@ TEST_F(SimLoop, PauseOfAPausedSimulationChangesNothing)
 {
     Start_Modeli();
     Pauza_Esli_Idet();
-    ekran.raz = 0;
+    ekran.label_raz = 0;
     Pauza_Esli_Idet();
     EXPECT_FALSE(timer1_vkl);
-    EXPECT_EQ(ekran.raz, 0);
+    EXPECT_EQ(ekran.label_raz, 0);
 }
 
 TEST_F(SimLoop, APauseInsideAStepEndsTheRun)
