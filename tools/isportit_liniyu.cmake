@@ -6,12 +6,15 @@ file(READ ${SRC}/data/data.dat dat)
 # track I of station 1 one metre long too many, and task slot 1 on the wrong line section
 string(REPLACE "\n0, 9, 0, 0, 16, 0, 1000, 0, 271," "\n0, 9, 0, 0, 16, 0, 1001, 0, 271," dat "${dat}")
 string(REPLACE "\n7, 0, 6   ;" "\n7, 0, 7   ;" dat "${dat}")
+# station 6 moved to the right edge of view 2, so that line section 6 runs on past the diagram
+string(REPLACE "\n1179, 230, 0, 0   ;" "\n1214, 230, 0, 0   ;" dat "${dat}")
 file(WRITE ${OUT}/data.dat "${dat}")
 execute_process(COMMAND ${LINECHECK} ${OUT} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(rc EQUAL 0)
   message(FATAL_ERROR "linecheck passed a broken line:\n${out}")
 endif()
-foreach(nado "FAIL T6: section 1 word 6 = 1001" "FAIL K2: e1(S1)" "FAIL D1: task slot 1")
+foreach(nado "FAIL T6: section 1 word 6 = 1001" "FAIL K2: e1(S1)" "FAIL D1: task slot 1"
+             "FAIL G6: view 2 (some block sections): lamp 190 at (1289, 229) code 11 lies outside")
   string(FIND "${out}" "${nado}" i)
   if(i LESS 0)
     message(FATAL_ERROR "linecheck did not report \"${nado}\":\n${out}")

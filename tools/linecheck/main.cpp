@@ -59,6 +59,7 @@ int main(int argc, char **argv)
         f.open(QIODevice::ReadOnly);
         linecheck::Prov_Dannie(o, f.readAll());
         linecheck::Prov_Kartinka(o, pult::Put_Faila(QStringLiteral("Pult.bmp")));
+        linecheck::Prov_Kompoziciya(o, pult::Put_Faila(QStringLiteral("Pult.bmp")));
         linecheck::Prov_Faili(o);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "FAIL EXC: %s\n", e.what());

@@ -20,6 +20,10 @@ void Prov_Dannie(TOtchet &o, const QByteArray &syroi);
 /** The drawing rules of Pult.bmp against the fragments, lamps and views of the data. */
 void Prov_Kartinka(TOtchet &o, const QString &fail_bmp);
 
+/** The composition rule: the program's own diagram of every view, with and without every block section
+ *  shown, places each lamp where its fragment says and wholly inside the diagram, on a glyph. */
+void Prov_Kompoziciya(TOtchet &o, const QString &fail_bmp);
+
 /** The other files of the set: the duty officers' recorded phrases by voice, nothing that belongs to a run. */
 void Prov_Faili(TOtchet &o);
 
