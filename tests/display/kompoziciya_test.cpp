@@ -162,7 +162,7 @@ TEST_F(KompozTest, BlockPiecesByCount)
         for (int i = 0; i < s.n; ++i) {
             const TMesto m = Slot(34 + i);
             EXPECT_EQ(m.x, s.mesta[i]) << "n " << s.n << " vse " << s.vse << " slot " << 34 + i;
-            if (s.mesta[i]) EXPECT_EQ(m.y, 199);
+            if (s.mesta[i]) { EXPECT_EQ(m.y, 199); }
         }
     }
 }

@@ -89,7 +89,7 @@ TEST_F(Liniya, EveryTrainRouteSetsWithinSevenSecondsAndCancels)
                                       << porti.soobsh.join(QStringLiteral(" | ")).toStdString();
         ASSERT_TRUE(Find_Marsh(m[0], m[1], m[2], Tablica::Poezd));
         const int sv = Vich_Sv_Sekz(Slovo_Marsh(4), (Slovo_Marsh(0) / 10) % 2);
-        if (sv) EXPECT_EQ(Lampa(sv), 3) << m[0] << ": " << m[1] << " -> " << m[2];
+        if (sv) { EXPECT_EQ(Lampa(sv), 3) << m[0] << ": " << m[1] << " -> " << m[2]; }
         Komanda(m[0], m[1], m[2], 31);
         Shagi(70);
         EXPECT_EQ(kol_marsh_gotov, 0) << m[0] << ": " << m[1] << " -> " << m[2];

@@ -63,18 +63,34 @@ TEST_F(Marshruti, DepartureWaitingForTheBlockDirectionIsSetAfterSevenSeconds)
     EXPECT_EQ(Lampa(F::sv_vih_v_1), 3);
 }
 
-TEST_F(Marshruti, TrainRouteWaitsForAnOccupiedSectionAndCountsOnlyWhenReady)
+TEST_F(Marshruti, RouteWaitsForABusySectionAndCountsOnlyWhenReady)
 {
-    Ust(5, 3);
-    Komanda(2, 11, 21);
-    Shagi(100);
-    EXPECT_EQ(kol_marsh_gotov, 0);
-    EXPECT_EQ(zapros_marsh[0].zapr_schet, 2) << "the countdown stands while a section is occupied";
-    Ust(5, 0);
-    Shagi(29);
-    EXPECT_EQ(kol_marsh_gotov, 0);
-    Shagi(1);
-    EXPECT_EQ(kol_marsh_gotov, 1);
+    const struct {
+        const char *chto;
+        int str2, sekz, sost;  ///< position of switch 2, the busy section and its state
+        int a, b, rejim;       ///< the command
+        int zhdat;             ///< steps run while the section is busy
+    } sluchai[] = {
+        {"train route onto an occupied track", 0, 5, 3, 11, 21, 0, 100},
+        {"shunting route over a section another route locks", 1, 4, 4, 41, 32, 32, 60},
+    };
+    for (const auto &c : sluchai) {
+        SCOPED_TRACE(c.chto);
+        Nachat();
+        ASSERT_FALSE(HasFatalFailure());
+        Str(2).polojenie = static_cast<uint8_t>(c.str2);
+        Ust(c.sekz, c.sost);
+        Komanda(2, c.a, c.b, c.rejim);
+        Shagi(c.zhdat);
+        EXPECT_EQ(kol_marsh_gotov, 0);
+        ASSERT_EQ(kol_zapros_marsh, 1);
+        EXPECT_EQ(zapros_marsh[0].zapr_schet, 2) << "the countdown stands while a section is busy";
+        Ust(c.sekz, 0);
+        Shagi(29);
+        EXPECT_EQ(kol_marsh_gotov, 0);
+        Shagi(1);
+        EXPECT_EQ(kol_marsh_gotov, 1);
+    }
 }
 
 TEST_F(Marshruti, ShuntingRouteIntoAnOccupiedTrackLocksOnlyTheFreeSections)
@@ -88,18 +104,6 @@ TEST_F(Marshruti, ShuntingRouteIntoAnOccupiedTrackLocksOnlyTheFreeSections)
     EXPECT_EQ(Sekz(4), 4);
     EXPECT_EQ(Sekz(6), 3);
     EXPECT_EQ(Lampa(F::sv_vhod_v), 2) << "a shunting signal shows light yellow";
-}
-
-TEST_F(Marshruti, ShuntingRouteWaitsWhileAnotherRouteLocksItsSection)
-{
-    Str(2).polojenie = 1;
-    Ust(4, 4);
-    Komanda(2, 41, 32, 32);
-    Shagi(60);
-    EXPECT_EQ(kol_marsh_gotov, 0);
-    Ust(4, 0);
-    Shagi(30);
-    EXPECT_EQ(kol_marsh_gotov, 1);
 }
 
 TEST_F(Marshruti, ShuntingRouteWalksItsOwnTableEvenWhenTheTrainTableHasThePair)

@@ -18,7 +18,7 @@ TEST_F(Peregoni, ExitKeysMapToTheLineSectionOfTheirNeighbourFromTheRecords)
     for (const auto &c : sluchai) {
         const TVihod_Pereg v = Pereg_Vihoda(c.st, c.e);
         EXPECT_EQ(v.pereg, c.pereg) << c.st << " " << c.e;
-        if (c.pereg) EXPECT_EQ(v.napr, c.napr) << c.st << " " << c.e;
+        if (c.pereg) { EXPECT_EQ(v.napr, c.napr) << c.st << " " << c.e; }
     }
 }
 

@@ -49,7 +49,9 @@ class Uchastok : public ::testing::Test {
 protected:
     TFalsh_Porty porti;
 
-    void SetUp() override
+    void SetUp() override { Nachat(); }
+    /** The start of every test, again for each case of a table that needs a fresh line. */
+    void Nachat()
     {
         shagi = TShagi{};
         ASSERT_TRUE(Zagruzit_Liniyu(QStringLiteral(PULT_FIXTURES "/tri_stanzii.dat")));
