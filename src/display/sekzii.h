@@ -20,6 +20,16 @@ bool Prov_Sekz_Pereg(int k, int rejim);
 void Ris_Napr_Pereg(int k, int c);
 /** Paints (cvet 2) or removes (0) the highlight of the selected station; with obnov = 1 also sets podsvet_vkl. */
 void Ust_Podsvet(int cvet, int obnov);
+/** Runs f with the highlight taken off before and put back after, when it is on (and usl holds): a change
+ *  of switches, directions or locked sections under it would leave the highlight of the old state. */
+template <class F>
+void Pod_Podsvetom(bool usl, F f)
+{
+    const bool vkl = usl && podsvet_vkl;
+    if (vkl) Ust_Podsvet(0, 0);
+    f();
+    if (vkl) Ust_Podsvet(2, 0);
+}
 /** Reverse lookup for the constructor: the section of a lamp, its switch and branch (0 common, 1 plus,
  *  2 minus; 255 none). */
 void Find_Sekz_Lamp(int lamp, int &sekz, int &str, int &vetv);

@@ -100,16 +100,6 @@ void Dlya_Strelok(F f)
     }
 }
 
-/** Runs f with the highlight taken off before and put back after, when it is on (and usl holds). */
-template <class F>
-void Pod_Podsvetom(bool usl, F f)
-{
-    const bool vkl = usl && podsvet_vkl;
-    if (vkl) Ust_Podsvet(0, 0);
-    f();
-    if (vkl) Ust_Podsvet(2, 0);
-}
-
 /** Stops the flashing of the two key lamps of the route at ind_marsh. */
 void Stop_Mig()
 {

@@ -114,10 +114,7 @@ void TPereg::Smena_Napr()
             --p->schet_smeni;
             continue;
         }
-        const bool podsvet = podsvet_vkl;
-        if (podsvet) Ust_Podsvet(0, 0);
-        p->napr_ab = p->napr_ab_cel;
-        if (podsvet) Ust_Podsvet(2, 0);
+        Pod_Podsvetom(true, [p] { p->napr_ab = p->napr_ab_cel; });
         p->napr_ab_cel = 2;
         p->schet_smeni = 0;
         p->faza_smeni = 0;

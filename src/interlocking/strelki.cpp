@@ -51,10 +51,7 @@ void TStrel::Perevod()
             continue;
         }
         // The highlight shows the branch a switch lies on: take it off and put it back around the throw.
-        const bool podsvet = podsvet_vkl;
-        if (podsvet) Ust_Podsvet(0, 0);
-        st->polojenie = st->polojenie_cel;
-        if (podsvet) Ust_Podsvet(2, 0);
+        Pod_Podsvetom(true, [st] { st->polojenie = st->polojenie_cel; });
         st->polojenie_cel = 2;
         st->schet_perevoda = 0;
         st->faza_perevoda = 0;
