@@ -86,52 +86,56 @@ TForm_Nastr::TForm_Nastr(QWidget *parent)
 
 TForm_Nastr::~TForm_Nastr() { delete ui; }
 
-/** The check box of byte i, or null. */
-static QCheckBox *Flajok(TForm_Nastr *f, int i)
+namespace {
+
+/** A control of the form and the setting byte it shows. */
+template <class T>
+struct TPole_Baita {
+    int bait;
+    T *TForm_Nastr::*pole;
+};
+
+/** The check boxes, by byte. */
+const TPole_Baita<QCheckBox> flajki[] = {
+    {0, &TForm_Nastr::CheckBox_Pokaz_Knopki}, {1, &TForm_Nastr::CheckBox_Podskazki_Knopki},
+    {3, &TForm_Nastr::CheckBox_Sohr_Kajd},    {6, &TForm_Nastr::CheckBox_Sohr_Gid},
+    {8, &TForm_Nastr::CheckBox_Ne_skrivat_menu}, {9, &TForm_Nastr::CheckBox_Podskazki_Graf},
+    {10, &TForm_Nastr::CheckBox_Dokl},        {11, &TForm_Nastr::CheckBox_Golos},
+    {16, &TForm_Nastr::CheckBox_Avtom},       {23, &TForm_Nastr::CheckBox_Vse_Tochki},
+};
+
+/** The spin edits, by byte. */
+const TPole_Baita<QSpinBox> schetchiki[] = {
+    {4, &TForm_Nastr::SpinEdit_Sohr_Kajd_Min},   {5, &TForm_Nastr::SpinEdit_Vsego_Zagr},
+    {7, &TForm_Nastr::SpinEdit_Vsego_File},      {12, &TForm_Nastr::SpinEdit_Max_Opozd_Pass},
+    {13, &TForm_Nastr::SpinEdit_Max_Opozd_Gruz}, {14, &TForm_Nastr::SpinEdit_Sr_Opozd_Pass},
+    {15, &TForm_Nastr::SpinEdit_Sr_Opozd_Gruz},  {17, &TForm_Nastr::SpinEdit_Avt_Gen_Nij},
+    {18, &TForm_Nastr::SpinEdit_Avt_Gen_Sever},  {19, &TForm_Nastr::SpinEdit_Vid},
+    {20, &TForm_Nastr::SpinEdit_Fon_Blue},       {21, &TForm_Nastr::SpinEdit_Fon_Green},
+    {22, &TForm_Nastr::SpinEdit_Fon_Red},
+};
+
+/** The control of byte i in a table, or null. */
+template <class T, size_t N>
+T *Pole(TForm_Nastr *f, const TPole_Baita<T> (&tablica)[N], int i)
 {
-    switch (i) {
-    case 0: return f->CheckBox_Pokaz_Knopki;
-    case 1: return f->CheckBox_Podskazki_Knopki;
-    case 3: return f->CheckBox_Sohr_Kajd;
-    case 6: return f->CheckBox_Sohr_Gid;
-    case 8: return f->CheckBox_Ne_skrivat_menu;
-    case 9: return f->CheckBox_Podskazki_Graf;
-    case 10: return f->CheckBox_Dokl;
-    case 11: return f->CheckBox_Golos;
-    case 16: return f->CheckBox_Avtom;
-    case 23: return f->CheckBox_Vse_Tochki;
-    default: return nullptr;
-    }
+    for (const TPole_Baita<T> &p : tablica)
+        if (p.bait == i) return f->*p.pole;
+    return nullptr;
 }
 
-/** The spin edit of byte i, or null. */
-static QSpinBox *Schetchik(TForm_Nastr *f, int i)
-{
-    switch (i) {
-    case 4: return f->SpinEdit_Sohr_Kajd_Min;
-    case 5: return f->SpinEdit_Vsego_Zagr;
-    case 7: return f->SpinEdit_Vsego_File;
-    case 12: return f->SpinEdit_Max_Opozd_Pass;
-    case 13: return f->SpinEdit_Max_Opozd_Gruz;
-    case 14: return f->SpinEdit_Sr_Opozd_Pass;
-    case 15: return f->SpinEdit_Sr_Opozd_Gruz;
-    case 17: return f->SpinEdit_Avt_Gen_Nij;
-    case 18: return f->SpinEdit_Avt_Gen_Sever;
-    case 19: return f->SpinEdit_Vid;
-    case 20: return f->SpinEdit_Fon_Blue;
-    case 21: return f->SpinEdit_Fon_Green;
-    case 22: return f->SpinEdit_Fon_Red;
-    default: return nullptr;
-    }
-}
+QCheckBox *Flajok(TForm_Nastr *f, int i) { return Pole(f, flajki, i); }
+QSpinBox *Schetchik(TForm_Nastr *f, int i) { return Pole(f, schetchiki, i); }
+
+} // namespace
 
 void TForm_Nastr::Ust_Iz_Baitov()
 {
     // A view of other line data cannot be composed: the first view stands in for it.
     if (mas_nastr[19] < 1 || mas_nastr[19] > SpinEdit_Vid->maximum()) mas_nastr[19] = 1;
     TrackBar_Yarkost->setValue(mas_nastr[2]); // the slider brings it into 50..150
-    for (int i : {0, 1, 3, 6, 8, 9, 10, 11, 16, 23}) Flajok(this, i)->setChecked(mas_nastr[i] != 0);
-    for (int i : {4, 5, 7, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22}) Schetchik(this, i)->setValue(mas_nastr[i]);
+    for (const auto &p : flajki) (this->*p.pole)->setChecked(mas_nastr[p.bait] != 0);
+    for (const auto &p : schetchiki) (this->*p.pole)->setValue(mas_nastr[p.bait]);
 }
 
 bool TForm_Nastr::FormCreate(bool sohr)
@@ -160,7 +164,8 @@ bool TForm_Nastr::FormCreate(bool sohr)
 
 void TForm_Nastr::Obnovit_Baiti()
 {
-    for (int i : {0, 1, 3, 6, 8, 9, 10, 11, 16, 23}) mas_nastr[i] = Flajok(this, i)->isChecked() ? 1 : 0;
+    for (const auto &p : flajki) mas_nastr[p.bait] = (this->*p.pole)->isChecked() ? 1 : 0;
+    // The colour bytes follow their spin edits at once.
     for (int i : {4, 5, 7, 12, 13, 14, 15, 17, 18, 19}) mas_nastr[i] = static_cast<uint8_t>(Schetchik(this, i)->value());
 }
 
