@@ -2,6 +2,7 @@
 #include "interlocking/peregoni.h"
 
 #include "display/sekzii.h"
+#include "interlocking/otschet_smeni.h"
 #include "model/globals.h"
 #include "model/porty.h"
 #include "model/tablici.h"
@@ -110,14 +111,7 @@ void TPereg::Smena_Napr()
         if (!p || p->napr_ab_cel == 2 || p->faza_smeni != tek_desyat) continue;
         const int n = static_cast<int>(k);
         if (!Prov_Sekz_Pereg(n, 1) || Est_Gotov_Vihod(n, p->napr_ab_cel)) continue;
-        if (p->schet_smeni > 0) {
-            --p->schet_smeni;
-            continue;
-        }
-        Pod_Podsvetom(true, [p] { p->napr_ab = p->napr_ab_cel; });
-        p->napr_ab_cel = 2;
-        p->schet_smeni = 0;
-        p->faza_smeni = 0;
+        Otschet_Smeni(p->napr_ab, p->napr_ab_cel, p->schet_smeni, p->faza_smeni);
     }
 }
 

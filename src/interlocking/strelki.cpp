@@ -1,5 +1,6 @@
 /** @file strelki.cpp Switches: the once-per-second throw under the group interlock. */
 #include "display/sekzii.h"
+#include "interlocking/otschet_smeni.h"
 #include "model/globals.h"
 
 namespace pult {
@@ -46,15 +47,7 @@ void TStrel::Perevod()
         const int n = static_cast<int>(i);
         if (Zanyata_Gruppa(n) || Zanyati_Svoi_Sekzii(n)) continue;
         st = GetItem(i); // a box shown by a lookup runs no step, but take the record afresh all the same
-        if (st->schet_perevoda > 0) {
-            --st->schet_perevoda;
-            continue;
-        }
-        // The highlight shows the branch a switch lies on: take it off and put it back around the throw.
-        Pod_Podsvetom(true, [st] { st->polojenie = st->polojenie_cel; });
-        st->polojenie_cel = 2;
-        st->schet_perevoda = 0;
-        st->faza_perevoda = 0;
+        Otschet_Smeni(st->polojenie, st->polojenie_cel, st->schet_perevoda, st->faza_perevoda);
     }
 }
 
