@@ -13,6 +13,12 @@ protected:
         Liniya::SetUp();
         Zagruzit_Fixturu();
     }
+    /** Sets switches 12 and 5, the two that steer the fixture line's sections. */
+    static void Ust_Strelki(int str12, int str5)
+    {
+        Ust_Str(12, str12);
+        Ust_Str(5, str5);
+    }
     /** Expects one box of its own caption that paused the simulation. */
     void Ozhidat_Okno(const QString &zagolovok, const QString &tekst)
     {
@@ -47,8 +53,7 @@ TEST_F(Topologiya, SleduyushayaSekziyaPoStrelkam)
     };
     for (const auto &c : sluchai) {
         SCOPED_TRACE(testing::Message() << c.s << " " << c.d << " " << c.str12 << c.str5);
-        Ust_Str(12, c.str12);
-        Ust_Str(5, c.str5);
+        Ust_Strelki(c.str12, c.str5);
         EXPECT_EQ(Vich_Sl_Sekz(c.s, c.d), c.sl);
     }
     EXPECT_TRUE(soobsh.okna.empty());
@@ -103,8 +108,7 @@ TEST_F(Topologiya, DlinaSekzii)
     } sluchai[] = {{0, 0, 0, 0}, {1, 0, 0, 3000}, {2, 1, 1, 2800}, {3, 0, 0, 6000}, {3, 1, 0, 4500},
                    {12, 0, 0, 2000}, {12, 0, 1, 1500}, {4, 1, 1, 12000}};
     for (const auto &c : sluchai) {
-        Ust_Str(12, c.str12);
-        Ust_Str(5, c.str5);
+        Ust_Strelki(c.str12, c.str5);
         EXPECT_EQ(Vich_Dlina_Sekz(c.s), c.dlina) << c.s;
     }
     // No diverging length: the same in either position.
@@ -192,8 +196,7 @@ TEST_F(Topologiya, OgranichenieSkorosti)
     };
     for (const auto &c : sluchai) {
         SCOPED_TRACE(testing::Message() << c.s << " kind " << c.vid);
-        Ust_Str(12, c.str12);
-        Ust_Str(5, c.str5);
+        Ust_Strelki(c.str12, c.str5);
         Ust_Gr(3, c.gr3);
         EXPECT_EQ(Vich_Ogr_Skor(c.s, c.vid), c.v);
     }

@@ -7,7 +7,9 @@
 #include "platform/sys/sistema.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace pult;
@@ -276,19 +278,16 @@ TEST_F(SimLoop, SelectionEndsExactly20sLater)
 TEST_F(SimLoop, HooksRunInTheirFixedOrderAndDutyOfficersOnlyInVariant1)
 {
     std::vector<std::string> poryadok;
-    auto z = [&](const char *imya) { return [&poryadok, imya] { poryadok.push_back(imya); }; };
-    shagi.Perevod_Strel = z("strel");
-    shagi.Obrab_Zapros_Marsh = z("zapros");
-    shagi.Smena_Napr = z("napr");
-    shagi.Zvonok = z("zvonok");
-    shagi.Kontrol_Marsh = z("kontrol");
-    shagi.Razresh_Otschet = z("razresh");
-    shagi.Dvizhenie = z("dvizh");
-    shagi.Vip_Zadan_DSP = z("zadan");
-    shagi.Doklad_DSP = z("doklad");
-    shagi.Obrab_Plan = z("plan");
-    shagi.Gen_Negraf_Poezd = z("negraf");
-    shagi.Obrab_Ocheredei = z("ochered");
+    const std::pair<std::function<void()> TShagi::*, const char *> kryuchki[] = {
+        {&TShagi::Perevod_Strel, "strel"},   {&TShagi::Obrab_Zapros_Marsh, "zapros"},
+        {&TShagi::Smena_Napr, "napr"},       {&TShagi::Zvonok, "zvonok"},
+        {&TShagi::Kontrol_Marsh, "kontrol"}, {&TShagi::Razresh_Otschet, "razresh"},
+        {&TShagi::Dvizhenie, "dvizh"},       {&TShagi::Vip_Zadan_DSP, "zadan"},
+        {&TShagi::Doklad_DSP, "doklad"},     {&TShagi::Obrab_Plan, "plan"},
+        {&TShagi::Gen_Negraf_Poezd, "negraf"}, {&TShagi::Obrab_Ocheredei, "ochered"},
+    };
+    for (const auto &[kryuchok, imya] : kryuchki)
+        shagi.*kryuchok = [&poryadok, imya = imya] { poryadok.push_back(imya); };
     shagi.Sohr_Sostoyanie = [&](bool p) { poryadok.push_back(p ? "pisat" : "obraz"); };
     tek_desyat = 9;
     variant_uchastka = 2;
