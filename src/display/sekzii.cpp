@@ -4,6 +4,7 @@
 #include "display/lampi.h"
 #include "display/miganie.h"
 #include "model/globals.h"
+#include "model/pomoshniki.h"
 #include "model/porty.h"
 #include "model/tablici.h"
 
@@ -14,8 +15,6 @@ bool podsvet_vkl = false;
 namespace {
 
 constexpr uint16_t konec_bloka = 65535; ///< the end marker of a block
-
-QString Hex4(int v) { return QStringLiteral("%1").arg(v & 0xFFFF, 4, 16, QLatin1Char('0')).toUpper(); }
 
 /** The start of the first record of block b (dlina words each) for which est() holds; -1 when none. The
  *  walk stops at the end marker and never runs past the block. */

@@ -63,6 +63,8 @@ int Vich_Sl_Date(int den, int mes)
 
 int Date_Klyuch(int data) { return data % 100 * 100 + data / 100; }
 
+QString Hex4(int v) { return QStringLiteral("%1").arg(v & 0xFFFF, 4, 16, QLatin1Char('0')).toUpper(); }
+
 QString Dopoln_Stroku(const QString &tekst, QChar c, int n)
 {
     if (tekst.size() >= n) return tekst;

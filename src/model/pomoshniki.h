@@ -26,6 +26,10 @@ int Vich_Sl_Date(int den, int mes);
 /** A date DDMM as the key MMDD, so that dates compare in calendar order. */
 int Date_Klyuch(int data);
 
+/** A word as four upper-case hexadecimal digits, as the data file and its messages write section numbers
+ *  (the low 16 bits of v). */
+QString Hex4(int v);
+
 /** The text with c put in front until it is n characters long; a longer text comes back unchanged. */
 QString Dopoln_Stroku(const QString &tekst, QChar c, int n);
 

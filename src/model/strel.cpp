@@ -1,5 +1,6 @@
 /** @file strel.cpp Switch sections looked up in the switch-section table: their switch and their station. */
 #include "model/globals.h"
+#include "model/pomoshniki.h"
 #include "model/porty.h"
 
 namespace pult {
@@ -9,9 +10,8 @@ namespace {
 /** The lookup's report of a section that belongs to no switch (after pausing a running simulation). */
 void Net_Strelki(const char *podprogramma, int s)
 {
-    const QString hex = QStringLiteral("%1").arg(static_cast<uint16_t>(s), 4, 16, QLatin1Char('0')).toUpper();
     Soobsh_Oshibka_Shaga(QStringLiteral("Ошибка!"), QStringLiteral("п/п %1 - секция %2H не относится к стрелке")
-                                                        .arg(QString::fromLatin1(podprogramma), hex));
+                                                        .arg(QString::fromLatin1(podprogramma), Hex4(s)));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "model/topologiya.h"
 
 #include "model/globals.h"
+#include "model/pomoshniki.h"
 #include "model/porty.h"
 #include "platform/sys/sistema.h"
 
@@ -55,9 +56,6 @@ int Lampa(int l, const char *pp)
 
 /** The track entry g of the duty officers' switch groups. */
 int Gr_Str(int g) { return sost_gr_str[static_cast<size_t>(g)]; }
-
-/** Four upper-case hexadecimal digits, as the data file writes section numbers. */
-QString Hex4(int s) { return QString::number(s, 16).toUpper().rightJustified(4, QLatin1Char('0')); }
 
 /** The junction cases of the bundled line (variant 1); 0 = no junction answer. */
 int Styk(int s, int d)

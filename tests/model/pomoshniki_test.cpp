@@ -89,6 +89,15 @@ TEST(Pomoshniki_Tablici, KlyuchDati)
     EXPECT_LT(Date_Klyuch(3101), Date_Klyuch(102));
 }
 
+TEST(Pomoshniki_Tablici, ShestnadcaterichnoeSlovo)
+{
+    const struct {
+        int v;
+        const char *tekst;
+    } sluchai[] = {{0, "0000"}, {0x1a, "001A"}, {0xBEEF, "BEEF"}, {65535, "FFFF"}, {0x12345, "2345"}, {-1, "FFFF"}};
+    for (const auto &c : sluchai) EXPECT_EQ(Hex4(c.v), QString::fromLatin1(c.tekst)) << c.v;
+}
+
 TEST(Pomoshniki_Tablici, DopolnenieStroki)
 {
     const struct {
