@@ -165,9 +165,8 @@ void Ust_Sekz(int s, int a)
 
 bool Prov_Sekz_Pereg(int k, int rejim)
 {
-    const uint32_t z = Zapis_Pereg(k);
-    const int pervaya = Dat(z + 11);
-    const int poslednyaya = pervaya + Dat(z + 10) - Dat(z + 9);
+    int pervaya = 0, poslednyaya = 0;
+    Blok_Sekzii_Pereg(k, pervaya, poslednyaya);
     if (pervaya == 0 || poslednyaya < pervaya) return true;
     auto gol_pass = [](int s) {
         for (size_t i = 0; i < Poezd.Count(); ++i) {

@@ -27,14 +27,6 @@ int Pereg_Mejdu(int ot, int k)
     return 0;
 }
 
-/** First and last block section of line section k. */
-void Blok_Sekzii(int k, int &pervaya, int &poslednyaya)
-{
-    const uint32_t p = Zapis_Pereg(k);
-    pervaya = Dat(p + 11);
-    poslednyaya = pervaya + Dat(p + 10) - Dat(p + 9);
-}
-
 bool Zanyata(int s)
 {
     const int a = sost_sekz[static_cast<size_t>(s)];
@@ -122,7 +114,7 @@ void TPereg::Zvonok()
         if (!p) continue;
         const int d = p->napr_ab ? 1 : 0;
         int pervaya = 0, poslednyaya = 0;
-        Blok_Sekzii(static_cast<int>(k), pervaya, poslednyaya);
+        Blok_Sekzii_Pereg(static_cast<int>(k), pervaya, poslednyaya);
         const int s = d == 0 ? pervaya : poslednyaya;
         bool zvonit = false;
         if (s > 0 && Zanyata(s)) {

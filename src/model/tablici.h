@@ -22,5 +22,12 @@ bool Postroenie_Tablic();
 
 /** The record index of line section k in Data_Graph_Peregon (12 words each). */
 inline uint32_t Zapis_Pereg(int k) { return nach_data_graph_peregon() + 12u * static_cast<uint32_t>(k - 1); }
+/** The first and last block section of line section k, from its record (the first is 0 when it has none). */
+inline void Blok_Sekzii_Pereg(int k, int &pervaya, int &poslednyaya)
+{
+    const uint32_t z = Zapis_Pereg(k);
+    pervaya = Dat(z + 11);
+    poslednyaya = pervaya + Dat(z + 10) - Dat(z + 9);
+}
 
 } // namespace pult
