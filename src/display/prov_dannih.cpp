@@ -3,6 +3,7 @@
 
 #include "model/globals.h"
 #include "model/porty.h"
+#include "model/tablici.h"
 
 namespace pult {
 
@@ -28,9 +29,10 @@ void Sekziya(int s, const QString &gde)
 template <class F>
 void Zapisi(Blok b, uint32_t dlina, F f)
 {
-    if (!nach_blokov[static_cast<int>(b)].naiden) return;
-    const uint32_t konec = Konec_Bloka(b);
-    for (uint32_t z = Nach(b); z + dlina <= konec && Dat(z) != 65535; z += dlina) f(z);
+    Najti_Zapis(b, dlina, [&f](uint32_t z) {
+        f(z);
+        return false;
+    });
 }
 
 void Proverit()

@@ -14,20 +14,6 @@ bool podsvet_vkl = false;
 
 namespace {
 
-constexpr uint16_t konec_bloka = 65535; ///< the end marker of a block
-
-/** The start of the first record of block b (dlina words each) for which est() holds; -1 when none. The
- *  walk stops at the end marker and never runs past the block. */
-template <class Pred>
-int64_t Najti(Blok b, uint32_t dlina, Pred est)
-{
-    if (!nach_blokov[static_cast<int>(b)].naiden) return -1;
-    const uint32_t konec = Konec_Bloka(b);
-    for (uint32_t z = Nach(b); z + dlina <= konec && Dat(z) != konec_bloka; z += dlina)
-        if (est(z)) return z;
-    return -1;
-}
-
 /** The lamp colour of a request. */
 int Cvet_Zaprosa(int a)
 {
@@ -122,12 +108,12 @@ void Ust_Sekz(int s, int a)
             Soobsh_Oshibka_Shaga(QStringLiteral("Ошибка"), QStringLiteral("Повторное замыкание секции №") + Hex4(s) + QStringLiteral("h"));
         sost_sekz[static_cast<size_t>(s)] = static_cast<uint8_t>(a);
 
-        const int64_t zs = Najti(Blok::Sekz, 2, [s](uint32_t z) { return Dat(z) == s; });
+        const int64_t zs = Najti_Zapis(Blok::Sekz, 2, [s](uint32_t z) { return Dat(z) == s; });
         if (zs >= 0) {
             Ris_Lamp_Mig(Dat(static_cast<uint32_t>(zs) + 1), c);
             return;
         }
-        const int64_t zp = Najti(Blok::Put, 7, [s](uint32_t z) { return Dat(z) == s; });
+        const int64_t zp = Najti_Zapis(Blok::Put, 7, [s](uint32_t z) { return Dat(z) == s; });
         if (zp >= 0) {
             const int f = Dat(static_cast<uint32_t>(zp) + 1), n = Dat(static_cast<uint32_t>(zp) + 2);
             for (int i = 0; i < n; ++i) {
@@ -144,7 +130,7 @@ void Ust_Sekz(int s, int a)
             return;
         }
         // Records without an automatic block (word 11 = 0) hold no block sections.
-        const int64_t zg = Najti(Blok::Graph_Peregon, 12, [s](uint32_t z) {
+        const int64_t zg = Najti_Zapis(Blok::Graph_Peregon, 12, [s](uint32_t z) {
             const int p11 = Dat(z + 11), p9 = Dat(z + 9), p10 = Dat(z + 10);
             return p11 != 0 && p11 <= s && s <= p11 + p10 - p9;
         });
@@ -221,7 +207,7 @@ void Find_Sekz_Lamp(int lamp, int &sekz, int &str, int &vetv)
     sekz = 0;
     str = 0;
     vetv = 255;
-    const int64_t zs = Najti(Blok::Sekz, 2, [lamp](uint32_t z) { return Dat(z + 1) == lamp; });
+    const int64_t zs = Najti_Zapis(Blok::Sekz, 2, [lamp](uint32_t z) { return Dat(z + 1) == lamp; });
     if (zs >= 0) {
         sekz = Dat(static_cast<uint32_t>(zs));
         return;
@@ -237,14 +223,14 @@ void Find_Sekz_Lamp(int lamp, int &sekz, int &str, int &vetv)
                     return;
                 }
     }
-    const int64_t zp = Najti(Blok::Put, 7, [lamp](uint32_t z) {
+    const int64_t zp = Najti_Zapis(Blok::Put, 7, [lamp](uint32_t z) {
         return Dat(z + 1) <= lamp && lamp <= Dat(z + 1) + Dat(z + 2) - 1;
     });
     if (zp >= 0) {
         sekz = Dat(static_cast<uint32_t>(zp));
         return;
     }
-    const int64_t zg = Najti(Blok::Graph_Peregon, 12, [lamp](uint32_t z) {
+    const int64_t zg = Najti_Zapis(Blok::Graph_Peregon, 12, [lamp](uint32_t z) {
         return Dat(z + 11) != 0 && Dat(z + 9) <= lamp && lamp <= Dat(z + 10);
     });
     if (zg >= 0) sekz = lamp - Dat(static_cast<uint32_t>(zg) + 9) + Dat(static_cast<uint32_t>(zg) + 11);

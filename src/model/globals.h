@@ -22,6 +22,7 @@ enum class Blok : int {
     Graf_Gruz_Ch, Graf_Gruz_N, Podhod_Form, Plan_Form, Stanz_Name, Stanz_Name_Po,
 };
 constexpr int kol_blokov = 25; ///< number of named blocks
+constexpr uint16_t konec_bloka = 65535; ///< the end marker of a block's record list
 
 /** Where a block starts: value index at its marker, and whether the marker was found. */
 struct TNach_Bloka {

@@ -7,8 +7,6 @@ namespace pult {
 
 namespace {
 
-constexpr uint16_t konec_bloka = 65535; ///< the end marker
-
 /** A format error of a block: own box "Ошибка!", sets oshibka_dat. */
 bool Oshibka_Formata(Blok b)
 {

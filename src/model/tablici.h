@@ -15,6 +15,19 @@ namespace pult {
 void Prohod_Bloka(Blok b, uint32_t nach, uint32_t dlina, const char *podprogramma,
                   const std::function<void(uint32_t)> &rec);
 
+/** The start of the first record of block b (dlina words each) for which est holds, or -1. The walk stops
+ *  at the end marker and never runs past the block; a block that was not found has no records. Nothing is
+ *  reported: the display paints and checks its data with it. */
+template <class Pred>
+int64_t Najti_Zapis(Blok b, uint32_t dlina, Pred est)
+{
+    if (!nach_blokov[static_cast<int>(b)].naiden) return -1;
+    const uint32_t konec = Konec_Bloka(b);
+    for (uint32_t z = Nach(b); z + dlina <= konec && Dat(z) != konec_bloka; z += dlina)
+        if (est(z)) return z;
+    return -1;
+}
+
 /** Builds stations, task slots, switches, switch sections, switch groups, line sections, approach
  *  queues, counts, state arrays and the train list. A format error shows its message, sets oshibka_dat
  *  and returns false. */

@@ -14,7 +14,6 @@ namespace {
 
 constexpr uint32_t dlina_sl_sekz = 13; ///< words per section in Data_Sl_Sekz
 constexpr uint32_t dlina_put = 7;      ///< words per record of Data_Put
-constexpr uint16_t konec_bloka = 65535; ///< the end marker
 constexpr int zeleny = 3;              ///< lamp state of an open signal
 constexpr int kol_grupp = 16;          ///< entries of sost_gr_str
 
