@@ -24,7 +24,6 @@ int Cvet_Zaprosa(int a)
     }
 }
 
-bool Svobodna(int s) { return sost_sekz[static_cast<size_t>(s)] == 0; }
 bool Minus(int str) { return Strel.Item(static_cast<size_t>(str)).polojenie != 0; }
 
 TRec_Pereg *Per(int k) { return (k >= 1 && static_cast<size_t>(k) < Pereg.Count()) ? Pereg.GetItem(k) : nullptr; }
@@ -41,12 +40,12 @@ bool Gruppa(int s, int a, int c)
         if (!v) continue;
         bool drugie_svob = true;
         for (int i = 0; i < kol; ++i)
-            if (sek[i] != s && !Svobodna(sek[i])) drugie_svob = false;
+            if (sek[i] != s && !Sekz_Svobodna(sek[i])) drugie_svob = false;
         bool risovat;
         if (a == 0) risovat = drugie_svob;
         else if (a <= 3) risovat = true;
         else if (a == 4) risovat = drugie_svob;
-        else if (a <= 6) risovat = drugie_svob && Svobodna(s);
+        else if (a <= 6) risovat = drugie_svob && Sekz_Svobodna(s);
         else risovat = false;
         if (!risovat) return true;
         if (a == 0 && podsvet_vkl && Strel.VichNomStanz(s) == vibr_stanz) c = Lamp::Svetlo;
@@ -68,7 +67,7 @@ bool Gruppa(int s, int a, int c)
             if (!mA && !mB) { ris(A); ris(B); }
             else if (mA && mB) {
                 ris(s);
-                if (!Svobodna(s) && podsvet_vkl && Strel.VichNomStanz(s) == vibr_stanz) Ris_Sekz_Str(s == A ? B : A, Lamp::Temno, 0);
+                if (!Sekz_Svobodna(s) && podsvet_vkl && Strel.VichNomStanz(s) == vibr_stanz) Ris_Sekz_Str(s == A ? B : A, Lamp::Temno, 0);
             } else if (mA) ris(A);
             else ris(B);
             break;
@@ -198,7 +197,7 @@ void Ust_Podsvet(int cvet, int obnov)
     }
     for (size_t i = 0; i < mas_str.size(); ++i) {
         const TRec_Data_Str &r = mas_str[i];
-        if (r.nom_stanz == vibr_stanz && Svobodna(r.sekz_str)) Ust_Sekz(r.sekz_str, cvet == 2 ? 5 : 6);
+        if (r.nom_stanz == vibr_stanz && Sekz_Svobodna(r.sekz_str)) Ust_Sekz(r.sekz_str, cvet == 2 ? 5 : 6);
     }
 }
 

@@ -38,7 +38,6 @@ enum class Prohod {
 };
 
 uint8_t &Sost(int s) { return sost_sekz[static_cast<size_t>(s)]; }
-bool Zanyata(int s) { return Sost(s) >= 1 && Sost(s) <= 3; }
 
 /** The direction of the route at ind_marsh. */
 int Napr_Marsh() { return (Slovo_Marsh(0) / 10) % 2; }
@@ -251,7 +250,7 @@ bool Kontrol_Odin(const TRec_Marsh_Gotov &m)
             // any more closes at once.
             const int pod = Slovo_Marsh(4);
             const int s1 = Vich_Sl_Sekz(pod, Napr_Marsh());
-            if (s1 == 0 || (Zanyata(s1) && Sost(pod) == 0)) Ris_Lamp(sv, Lamp::Temno);
+            if (s1 == 0 || (Sekz_Zanyata(s1) && Sost(pod) == 0)) Ris_Lamp(sv, Lamp::Temno);
         } else {
             // The train has entered, or a section was released, or the route cannot be walked.
             if (Proiti_Marsh([](int s) { return Sost(s) == 4; }) != Prohod::Konec) Ris_Lamp(sv, Lamp::Temno);
@@ -356,7 +355,7 @@ void Kontrol_Marsh()
     }
     Prohod_Bloka(Blok::Zakr_Sv, nach_data_zakr_sv(), 2, "Kontrol_Marsh", [](uint32_t p) {
         const size_t lamp = Dat(p);
-        if (sost_lamp[lamp] == Lamp::Zelen && Zanyata(Dat(p + 1))) Ris_Lamp(static_cast<int>(lamp), Lamp::Temno);
+        if (sost_lamp[lamp] == Lamp::Zelen && Sekz_Zanyata(Dat(p + 1))) Ris_Lamp(static_cast<int>(lamp), Lamp::Temno);
     });
 }
 

@@ -27,12 +27,6 @@ int Pereg_Mejdu(int ot, int k)
     return 0;
 }
 
-bool Zanyata(int s)
-{
-    const int a = sost_sekz[static_cast<size_t>(s)];
-    return a >= 1 && a <= 3;
-}
-
 } // namespace
 
 TVihod_Pereg Pereg_Vihoda(int st, int e)
@@ -117,7 +111,7 @@ void TPereg::Zvonok()
         Blok_Sekzii_Pereg(static_cast<int>(k), pervaya, poslednyaya);
         const int s = d == 0 ? pervaya : poslednyaya;
         bool zvonit = false;
-        if (s > 0 && Zanyata(s)) {
+        if (s > 0 && Sekz_Zanyata(s)) {
             const int sl = Vich_Sl_Sekz(s, d);
             const int a = sost_sekz[static_cast<size_t>(sl)];
             zvonit = (a == 0 || a == 4) && Vich_Sv_Sekz(s, d) >= 1 && !Prov_Sv_Otkr(s, d);

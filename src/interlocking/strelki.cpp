@@ -7,8 +7,6 @@ namespace pult {
 
 namespace {
 
-bool Svobodna(int s) { return sost_sekz[static_cast<size_t>(s)] == 0; }
-
 /** The group interlock: true when switch i belongs to a group one of whose sections is not free. The lookups
  *  run for every group, as the data may name a section twice; a C of 0 in a three-section type is left out
  *  rather than looked up (it is no section). */
@@ -20,7 +18,7 @@ bool Zanyata_Gruppa(int i)
         const int nb = Strel.VichNomStr(g.sekz_b);
         const int nc = tri ? Strel.VichNomStr(g.sekz_c) : -1;
         if (na != i && nb != i && nc != i) continue;
-        if (!Svobodna(g.sekz_a) || !Svobodna(g.sekz_b) || (tri && !Svobodna(g.sekz_c))) return true;
+        if (!Sekz_Svobodna(g.sekz_a) || !Sekz_Svobodna(g.sekz_b) || (tri && !Sekz_Svobodna(g.sekz_c))) return true;
     }
     return false;
 }
@@ -31,7 +29,7 @@ bool Zanyati_Svoi_Sekzii(int i)
     int najdeno = 0;
     for (const TRec_Data_Str &r : mas_str) {
         if (r.nom_str != i) continue;
-        if (!Svobodna(r.sekz_str)) return true;
+        if (!Sekz_Svobodna(r.sekz_str)) return true;
         if (++najdeno == 2) break;
     }
     return false;

@@ -114,6 +114,15 @@ extern TMassiv<uint16_t> lamp_koord;    ///< x, y, width code per lamp slot
 extern TMassiv<TRec_Zapros_Marsh> zapros_marsh; ///< route requests, kol_zapros_marsh entries
 extern TMassiv<TRec_Marsh_Gotov> marsh_gotov;   ///< set routes, kol_marsh_gotov entries
 
+/** Section s is free (state 0). */
+inline bool Sekz_Svobodna(int s) { return sost_sekz[static_cast<size_t>(s)] == 0; }
+/** Section s holds a train or is occupied (states 1..3); a locked one (4) does not. */
+inline bool Sekz_Zanyata(int s)
+{
+    const uint8_t a = sost_sekz[static_cast<size_t>(s)];
+    return a >= 1 && a <= 3;
+}
+
 // ---- Simulated clock and the loop --------------------------------------------------------------
 
 extern int32_t tek_chas, tek_min, tek_sek, tek_desyat; ///< simulated time of day
