@@ -96,7 +96,6 @@ protected:
         sost_lamp.assign(10, 0);
         sost_mig_lamp.assign(2, 0);
         lamp_koord.assign(30, 0);
-        mig_faza = 0;
     }
 };
 

@@ -22,7 +22,6 @@ protected:
         sost_lamp.assign(2, 0);
         lamp_koord.assign(6, 0);
         image_mnem = Novaya_Kartina(40, 30, Ind::Fon);
-        yarkost_fona = 100;
         mas_nastr[20] = 80; mas_nastr[21] = 128; mas_nastr[22] = 80;
         Ust_Cvet_Fon();
     }

@@ -32,7 +32,6 @@ protected:
         ASSERT_TRUE(Postroenie_Tablic());
         mas_nastr[19] = 1;
         mas_nastr[20] = 80; mas_nastr[21] = 128; mas_nastr[22] = 80;
-        yarkost_fona = 100;
     }
     void TearDown() override
     {

@@ -58,9 +58,6 @@ protected:
         auto st = std::make_unique<TRec_Stanz>();
         st->mas_pereg = {1};
         Stanz.Add(std::move(st));
-        podsvet_vkl = false;
-        vibr_stanz = 0;
-        mig_faza = 0;
         porty.soobsh = &fp;
     }
     void TearDown() override { porty.soobsh = nullptr; }

@@ -20,7 +20,6 @@ protected:
         porty.zvuk = &porti;
         porty.ekran = &porti;
         Podkl_Zavisimosti();
-        podsvet_vkl = false;
         knopka_najata = false;
         tek_chas = 12;
         tek_min = tek_sek = tek_desyat = 0;

@@ -60,7 +60,6 @@ protected:
         porty.ekran = &porti;
         ASSERT_TRUE(Prov_Tablic_Marsh());
         Podkl_Zavisimosti();
-        podsvet_vkl = false;
         knopka_najata = false;
         vizov_zadan_dsp = false;
         Otkrit_Zadan_DSP = nullptr;
