@@ -363,14 +363,6 @@ void Kontrol_Marsh()
 
 namespace {
 
-bool Oshibka_Tablici(Blok b)
-{
-    oshibka_dat = true;
-    Soobsh_Oshibka(QStringLiteral("Ошибка!"),
-                   QStringLiteral("Неверный формат блока данных %1 в data.dat").arg(QString::fromLatin1(Imya_Bloka(b))));
-    return false;
-}
-
 /** Checks the groups of one table: bounds, flashing indices and switch words. */
 bool Prov_Tablici(Blok b, uint32_t p)
 {
@@ -407,8 +399,8 @@ std::vector<int> Strelki_Marsh()
 
 bool Prov_Tablic_Marsh()
 {
-    if (!Prov_Tablici(Blok::Marsh_P, nach_data_marsh_p())) return Oshibka_Tablici(Blok::Marsh_P);
-    if (!Prov_Tablici(Blok::Marsh_M, nach_data_marsh_m())) return Oshibka_Tablici(Blok::Marsh_M);
+    if (!Prov_Tablici(Blok::Marsh_P, nach_data_marsh_p())) return Oshibka_Formata(Blok::Marsh_P);
+    if (!Prov_Tablici(Blok::Marsh_M, nach_data_marsh_m())) return Oshibka_Formata(Blok::Marsh_M);
     // Requests and their cancels may find a pair in either table; both must then throw the same switches.
     uint32_t p = nach_data_marsh_p();
     for (int st = 1; st <= Zagolovok(1); ++st) {
@@ -418,7 +410,7 @@ bool Prov_Tablic_Marsh()
             kol_str_marsh = static_cast<int32_t>(n);
             const std::vector<int> poezd = Strelki_Marsh();
             if (Find_Marsh(st, Dat(q), Dat(q + 1), Tablica::Manevr) && Strelki_Marsh() != poezd)
-                return Oshibka_Tablici(Blok::Marsh_M);
+                return Oshibka_Formata(Blok::Marsh_M);
         }
         p += 2 + kol * (n + 6);
     }

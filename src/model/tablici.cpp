@@ -5,9 +5,6 @@
 
 namespace pult {
 
-namespace {
-
-/** A format error of a block: own box "Ошибка!", sets oshibka_dat. */
 bool Oshibka_Formata(Blok b)
 {
     oshibka_dat = true;
@@ -15,6 +12,8 @@ bool Oshibka_Formata(Blok b)
                    QStringLiteral("Неверный формат блока данных %1 в data.dat").arg(QString::fromLatin1(Imya_Bloka(b))));
     return false;
 }
+
+namespace {
 
 /** The walk of Prohod_Bloka that stops as soon as rec returns false: a record cut short by the end
  *  marker is reported once and the walk must not go on past the marker it swallowed. */

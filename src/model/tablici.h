@@ -33,6 +33,10 @@ int64_t Najti_Zapis(Blok b, uint32_t dlina, Pred est)
  *  and returns false. */
 bool Postroenie_Tablic();
 
+/** A format error of a block: the box "Неверный формат блока данных X в data.dat" (caption "Ошибка!"), sets
+ *  oshibka_dat. Always returns false, so that a check can end with it. */
+bool Oshibka_Formata(Blok b);
+
 /** The record index of line section k in Data_Graph_Peregon (12 words each). */
 inline uint32_t Zapis_Pereg(int k) { return nach_data_graph_peregon() + 12u * static_cast<uint32_t>(k - 1); }
 /** The first and last block section of line section k, from its record (the first is 0 when it has none). */
