@@ -11,7 +11,7 @@
 #include "graphs/gdp.h"
 #include "graphs/graf_isp.h"
 #include "graphs/speed.h"
-#include "interlocking/sim_loop.h"
+#include "model/sim_loop.h"
 #include "model/globals.h"
 #include "model/porty.h"
 #include "model/zapusk.h"

@@ -1,7 +1,7 @@
 /** @file date_okno.cpp The date window that asks for the day and month at a fresh start. */
 #include "console/date_okno.h"
 
-#include "interlocking/sim_loop.h"
+#include "model/sim_loop.h"
 #include "model/globals.h"
 #include "model/porty.h"
 

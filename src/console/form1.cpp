@@ -10,7 +10,7 @@
 #include "display/palitra.h"
 #include "display/sekzii.h"
 #include "interlocking/marshruti.h"
-#include "interlocking/sim_loop.h"
+#include "model/sim_loop.h"
 #include "interlocking/zavisimosti.h"
 #include "model/globals.h"
 #include "model/porty.h"
@@ -104,7 +104,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     Label_pause = new TMetka(Image_mnem);
     Label1 = new TMetka(Image_mnem);
     Label2 = new TMetka(Image_mnem);
-    Timer1 = new TTaimer_Modeli(this);
+    // The main timer and the pacers of the boxes drive the loop's timer event.
+    Timer1 = new TTaimer_Modeli(&Timer1Timer, this);
+    Ust_Sobytie_Pacera(&Timer1Timer);
     ekran_ = std::make_unique<TEkran_Form1>(Image_mnem, this);
     porty.ekran = ekran_.get();
     konec_programmi = [] { QCoreApplication::quit(); };

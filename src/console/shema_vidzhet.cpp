@@ -7,7 +7,7 @@
 #include "display/lampi.h"
 #include "display/miganie.h"
 #include "display/sekzii.h"
-#include "interlocking/sim_loop.h"
+#include "model/sim_loop.h"
 
 #include <QMenuBar>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 #include "display/lampi.h"
 #include "display/sekzii.h"
 #include "interlocking/marshruti.h"
-#include "interlocking/sim_loop.h"
+#include "model/sim_loop.h"
 #include "model/globals.h"
 
 namespace pult {

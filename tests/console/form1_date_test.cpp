@@ -6,7 +6,7 @@
 #include "console/nastr.h"
 #include "console/shema_vidzhet.h"
 #include "console/knopki_pulta.h"
-#include "interlocking/sim_loop.h"
+#include "model/sim_loop.h"
 #include "model/globals.h"
 #include "model/porty.h"
 #include "model/zapusk.h"

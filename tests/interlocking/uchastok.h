@@ -12,7 +12,7 @@
 #include "falsh_porty.h"
 #include "interlocking/komandi_pulta.h"
 #include "interlocking/marshruti.h"
-#include "interlocking/sim_loop.h"
+#include "model/sim_loop.h"
 #include "interlocking/zavisimosti.h"
 #include "model/dannie.h"
 #include "model/globals.h"

@@ -1,7 +1,7 @@
 /** @file cikl_modeli.h The loop tests' start: a fresh state, no steps plugged in, the tick count in the test's hand. */
 #pragma once
 
-#include "interlocking/sim_loop.h"
+#include "model/sim_loop.h"
 #include "model/globals.h"
 #include "platform/sys/sistema.h"
 

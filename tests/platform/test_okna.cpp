@@ -1,6 +1,6 @@
 /** @file test_okna.cpp Error boxes, the selector-box mechanism, the main timer, the exception hook and sound. */
 #include "cikl_modeli.h"
-#include "interlocking/sim_loop.h"
+#include "model/sim_loop.h"
 #include "model/globals.h"
 #include "model/porty.h"
 #include "platform/qt/oshibka_prilozh.h"
@@ -128,10 +128,12 @@ protected:
         tik = 100000;
         test::Nachat_Cikl([this] { return tik += 50; });
         porty.soobsh = &port;
+        Ust_Sobytie_Pacera(&Timer1Timer);
         Start_Modeli();
     }
     void TearDown() override
     {
+        Ust_Sobytie_Pacera({});
         test::Zavershit_Cikl();
         porty.soobsh = nullptr;
         timer1_vkl = false;
@@ -263,7 +265,7 @@ TEST_F(Selektor, MainTimerDrivesTheLoopOnlyWhileRunning)
 {
     int shagov = 0;
     shagi.Perevod_Strel = [&] { ++shagov; };
-    TTaimer_Modeli taimer;
+    TTaimer_Modeli taimer(&Timer1Timer);
     taimer.Zapusk();
     Jdat(150);
     EXPECT_GT(shagov, 3);

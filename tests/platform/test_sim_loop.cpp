@@ -1,7 +1,7 @@
 /** @file test_sim_loop.cpp The loop's pacing, speed keys, pause, clock, selection time-out, blinking and autosave. */
 #include "cikl_modeli.h"
 #include "falsh_porty.h"
-#include "interlocking/sim_loop.h"
+#include "model/sim_loop.h"
 #include "model/globals.h"
 #include "model/porty.h"
 #include "platform/sys/sistema.h"

@@ -1,8 +1,6 @@
 /** @file selektor.cpp Waiting for a box with a pacer timer of its own nesting level. */
 #include "platform/qt/selektor.h"
 
-#include "interlocking/sim_loop.h"
-#include "model/globals.h"
 
 #include <QDialog>
 #include <QEventLoop>
@@ -12,7 +10,10 @@ namespace pult {
 
 namespace {
 int glubina_selektora = 0;
+std::function<void()> sobytie_pacera; ///< the loop's timer event, empty until the program hands it in
 } // namespace
+
+void Ust_Sobytie_Pacera(std::function<void()> sobytie) { sobytie_pacera = std::move(sobytie); }
 
 int Glubina_Selektora() { return glubina_selektora; }
 
@@ -22,7 +23,7 @@ TPacer_Urovnya::TPacer_Urovnya()
     taimer_.setTimerType(Qt::PreciseTimer);
     taimer_.setInterval(1);
     QObject::connect(&taimer_, &QTimer::timeout, [] {
-        if (timer1_vkl) Timer1Timer();
+        if (sobytie_pacera) sobytie_pacera();
     });
     taimer_.start();
 }

@@ -8,13 +8,19 @@
 
 #include <QTimer>
 
+#include <functional>
+
 class QDialog;
 
 namespace pult {
 
-/** A pacer of one nesting level: while it lives, a 1 ms timer calls Timer1Timer() whenever the simulation
- *  runs, and the level counts as a box waiting (Glubina_Selektora). Create one around every local loop that
- *  may be entered from inside a step. */
+/** What every pacer drives on each of its events: the simulation loop's timer event, handed in by the
+ *  program once at start-up (the loop gates itself on its running flag). Empty: a pacer drives nothing. */
+void Ust_Sobytie_Pacera(std::function<void()> sobytie);
+
+/** A pacer of one nesting level: while it lives, a 1 ms timer calls the pacers' event (Ust_Sobytie_Pacera),
+ *  and the level counts as a box waiting (Glubina_Selektora). Create one around every local loop that may be
+ *  entered from inside a step. */
 class TPacer_Urovnya {
 public:
     TPacer_Urovnya();

@@ -1,17 +1,17 @@
 /** @file taimer_modeli.cpp The main simulation timer. */
 #include "platform/qt/taimer_modeli.h"
 
-#include "interlocking/sim_loop.h"
-#include "model/globals.h"
+#include <utility>
 
 namespace pult {
 
-TTaimer_Modeli::TTaimer_Modeli(QObject *roditel) : QObject(roditel)
+TTaimer_Modeli::TTaimer_Modeli(std::function<void()> sobytie, QObject *roditel)
+    : QObject(roditel), sobytie_(std::move(sobytie))
 {
     taimer_.setTimerType(Qt::PreciseTimer);
     taimer_.setInterval(1);
-    connect(&taimer_, &QTimer::timeout, this, [] {
-        if (timer1_vkl) Timer1Timer();
+    connect(&taimer_, &QTimer::timeout, this, [this] {
+        if (sobytie_) sobytie_();
     });
 }
 

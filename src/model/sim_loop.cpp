@@ -1,5 +1,5 @@
 /** @file sim_loop.cpp The simulation loop: pacing, speed keys, pause and the fixed order of one step. */
-#include "interlocking/sim_loop.h"
+#include "model/sim_loop.h"
 
 #include "model/globals.h"
 #include "model/pomoshniki.h"
