@@ -9,6 +9,7 @@
 #include "display/miganie.h"
 #include "display/palitra.h"
 #include "display/sekzii.h"
+#include "dsp/podkl_dsp.h"
 #include "interlocking/marshruti.h"
 #include "model/sim_loop.h"
 #include "interlocking/zavisimosti.h"
@@ -145,6 +146,7 @@ void TForm1::FormCreate()
     // The loop's hooks: the clock and lamps of the diagram, the interlocking's per-step routines.
     Podkluchit_Displei();
     Podkl_Zavisimosti();
+    Podkl_DSP();
 
     // The console buttons by number, on the diagram.
     knopki = new TKnopki_Pulta(this, Image_mnem);

@@ -1,0 +1,14 @@
+/** @file podkl_dsp.cpp The duty officers' entries in the loop's hook table. */
+#include "dsp/podkl_dsp.h"
+
+#include "dsp/razreshenie.h"
+#include "interlocking/sim_loop.h"
+
+namespace pult {
+
+void Podkl_DSP()
+{
+    shagi.Razresh_Otschet = [] { Razresh_Otschet(); };
+}
+
+} // namespace pult

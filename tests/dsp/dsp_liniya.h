@@ -1,0 +1,82 @@
+/** @file dsp_liniya.h The duty officers' tests on the bundled line: the model loaded as the program loads it,
+ *  the interlocking's and the duty officers' hooks plugged in, the ports recorded, the clock at noon. */
+#pragma once
+
+#include "display/lampi.h"
+#include "display/sekzii.h"
+#include "dsp/podkl_dsp.h"
+#include "falsh_porty.h"
+#include "interlocking/komandi_pulta.h"
+#include "interlocking/sim_loop.h"
+#include "interlocking/zavisimosti.h"
+#include "model/dannie.h"
+#include "model/globals.h"
+#include "model/porty.h"
+#include "model/tablici.h"
+#include "platform/sys/sistema.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace pult::test {
+
+/** Loads a line data file into the shared state, every switch and line section at rest. */
+inline bool Zagruzit_Liniyu_DSP(const QString &put)
+{
+    Sbros_Sostoyaniya();
+    QFile f(put);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    if (!Chtenie_Dannih_Iz(f.readAll()) || !Prov_Nalichiya_Blokov() || !Postroenie_Tablic()) return false;
+    for (size_t i = 1; i < Strel.Count(); ++i) Strel.Item(i).polojenie_cel = 2;
+    for (size_t k = 1; k < Pereg.Count(); ++k) Pereg.Item(k).napr_ab_cel = 2;
+    return true;
+}
+
+/** Every test starts on the bundled line at 12:00:00.0 with the simulation running. */
+class DSP_Liniya : public ::testing::Test {
+protected:
+    TFalsh_Porty porti;
+
+    void SetUp() override
+    {
+        if (!QFileInfo::exists(QStringLiteral(PULT_DATA "/data.dat"))) GTEST_SKIP() << "no bundled line";
+        shagi = TShagi{};
+        ASSERT_TRUE(Zagruzit_Liniyu_DSP(QStringLiteral(PULT_DATA "/data.dat")));
+        porti.Podkl();
+        Podkl_Zavisimosti();
+        Podkl_DSP();
+        knopka_najata = false;
+        vizov_zadan_dsp = false;
+        tek_chas = 12;
+        tek_min = tek_sek = tek_desyat = 0;
+        timer1_vkl = true;
+        Randomize(12345);
+    }
+    void TearDown() override
+    {
+        porty = TPorty{};
+        shagi = TShagi{};
+    }
+
+    /** Runs n simulated steps of 100 ms. */
+    static void Shagi(int n)
+    {
+        for (int i = 0; i < n; ++i) Shag_Modeli();
+    }
+    /** Presses and releases a console button. */
+    static void Knopka(int n, bool shift = false)
+    {
+        Najat_Knopku(n, shift);
+        Otpustit_Knopku();
+    }
+    static int Sekz(int s) { return sost_sekz[static_cast<size_t>(s)]; }
+    static int Lampa(int l) { return sost_lamp[static_cast<size_t>(l)]; }
+    static void Ust(int s, int a) { sost_sekz[static_cast<size_t>(s)] = static_cast<uint8_t>(a); }
+    static void Ust_Lampu(int l, int a) { sost_lamp[static_cast<size_t>(l)] = static_cast<uint8_t>(a); }
+    static TRec_Stanz &St(int s) { return Stanz.Item(static_cast<size_t>(s)); }
+    static TRec_Zadan_DSP &Slot(int i) { return Zadan_DSP.Item(static_cast<size_t>(i)); }
+    static TRec_Pereg &Per(int k) { return Pereg.Item(static_cast<size_t>(k)); }
+};
+
+} // namespace pult::test
