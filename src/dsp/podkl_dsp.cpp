@@ -2,7 +2,7 @@
 #include "dsp/podkl_dsp.h"
 
 #include "dsp/razreshenie.h"
-#include "interlocking/sim_loop.h"
+#include "model/sim_loop.h"
 
 namespace pult {
 

@@ -7,7 +7,7 @@
 #include "dsp/podkl_dsp.h"
 #include "falsh_porty.h"
 #include "interlocking/komandi_pulta.h"
-#include "interlocking/sim_loop.h"
+#include "model/sim_loop.h"
 #include "interlocking/zavisimosti.h"
 #include "model/dannie.h"
 #include "model/globals.h"
