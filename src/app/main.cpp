@@ -4,6 +4,7 @@
 #include "console/form1.h"
 #include "console/knopki_pulta.h"
 #include "console/nastr.h"
+#include "console/porty_qt.h"
 #include "console/spravka.h"
 #include "console/stanz_nazn.h"
 #include "console/zadan_dsp_okno.h"
@@ -13,12 +14,11 @@
 #include "graphs/speed.h"
 #include "model/sim_loop.h"
 #include "model/globals.h"
+#include "model/oshibka_programmi.h"
 #include "model/porty.h"
 #include "model/zapusk.h"
-#include "platform/qt/okna_soobsh.h"
 #include "platform/qt/oshibka_prilozh.h"
 #include "platform/qt/pult_app.h"
-#include "platform/qt/zvuk_qt.h"
 
 #include <QCheckBox>
 #include <QScrollArea>
@@ -116,6 +116,7 @@ int main(int argc, char **argv)
     int argc_qt = argc > 0 ? 1 : 0;
     char *argv_qt[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     TPult_App app(argc_qt, argv_qt);
+    Ust_Obrabotchik_Oshibok(&AppError);
     QApplication::setApplicationName(QStringLiteral("Пульт ДНЦ"));
     TPort_Soobsh_Qt soobsh;
     TPort_Zvuk_Qt zvuk;

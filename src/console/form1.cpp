@@ -11,10 +11,11 @@
 #include "display/sekzii.h"
 #include "dsp/podkl_dsp.h"
 #include "interlocking/marshruti.h"
-#include "model/sim_loop.h"
 #include "interlocking/zavisimosti.h"
 #include "model/globals.h"
+#include "model/oshibka_programmi.h"
 #include "model/porty.h"
+#include "model/sim_loop.h"
 #include "model/zapusk.h"
 #include "platform/qt/klavishi_vk.h"
 #include "platform/qt/oshibka_prilozh.h"
@@ -108,6 +109,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     // The main timer and the pacers of the boxes drive the loop's timer event.
     Timer1 = new TTaimer_Modeli(&Timer1Timer, this);
     Ust_Sobytie_Pacera(&Timer1Timer);
+    Ust_Obrabotchik_Oshibok(&AppError);
     ekran_ = std::make_unique<TEkran_Form1>(Image_mnem, this);
     porty.ekran = ekran_.get();
     konec_programmi = [] { QCoreApplication::quit(); };

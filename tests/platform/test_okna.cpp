@@ -1,8 +1,10 @@
 /** @file test_okna.cpp Error boxes, the selector-box mechanism, the main timer, the exception hook and sound. */
 #include "cikl_modeli.h"
-#include "model/sim_loop.h"
+#include "console/porty_qt.h"
 #include "model/globals.h"
+#include "model/oshibka_programmi.h"
 #include "model/porty.h"
+#include "model/sim_loop.h"
 #include "platform/qt/oshibka_prilozh.h"
 #include "platform/qt/okna_soobsh.h"
 #include "platform/qt/selektor.h"
@@ -301,9 +303,11 @@ protected:
         porty.soobsh = &zapis;
         zapis_save_err = [this] { ++zapisano; return zapis_udalas; };
         sozdanie_form1 = false;
+        Ust_Obrabotchik_Oshibok(&AppError);
     }
     void TearDown() override
     {
+        Ust_Obrabotchik_Oshibok({});
         porty.soobsh = nullptr;
         zapis_save_err = {};
         sozdanie_form1 = false;
@@ -339,6 +343,23 @@ TEST_F(AppErrorTest, AFailedWriteIsNotReportedAsWritten)
     Start_Modeli();
     AppError(QStringLiteral("сбой"));
     EXPECT_EQ(zapis.tekst, QStringLiteral("сбой\r\n\r\nНе удалось записать save-err.sav"));
+}
+
+TEST_F(AppErrorTest, WithNothingThatCanWriteTheFileTheBoxClaimsNoFile)
+{
+    zapis_save_err = {};
+    Start_Modeli();
+    AppError(QStringLiteral("сбой"));
+    EXPECT_FALSE(timer1_vkl);
+    EXPECT_EQ(zapis.zagolovok, QStringLiteral("Программная ошибка"));
+    EXPECT_EQ(zapis.tekst, QStringLiteral("сбой"));
+}
+
+TEST_F(AppErrorTest, WithoutAHandlerACaughtErrorIsOnlySwallowed)
+{
+    Ust_Obrabotchik_Oshibok({});
+    EXPECT_FALSE(Vipolnit_S_Perehvatom([] { throw EPult(QStringLiteral("сбой")); }));
+    EXPECT_EQ(zapis.raz, 0);
 }
 
 TEST_F(AppErrorTest, PausedOrNotStartedShowsDataErrorCaptionAndWritesNothing)
@@ -378,7 +399,7 @@ TEST_F(AppErrorTest, EveryKindOfErrorReachesTheHook)
 
 TEST(Zvuk, WithoutAnOutputDeviceNothingPlaysAndNothingBreaks)
 {
-    TPort_Zvuk_Qt zvuk;
+    TZvuk_Qt zvuk;
     if (zvuk.Est_Ustroistvo()) GTEST_SKIP() << "this machine has an audio device";
     QElapsedTimer t;
     t.start();

@@ -18,7 +18,7 @@ QString Norm_Perevodi_Strok(const QString &tekst)
     return t;
 }
 
-void TPort_Soobsh_Qt::Pokazat(Vid_Okna vid, const QString &zagolovok, const QString &tekst)
+void TOkna_Soobsh_Qt::Oshibka(bool preduprezhdenie, const QString &zagolovok, const QString &tekst)
 {
     // A box shown without a pause (a code that has no text, a track without a name) can be asked for again
     // by steps running nested while it is open: one box of a text is enough.
@@ -30,7 +30,7 @@ void TPort_Soobsh_Qt::Pokazat(Vid_Okna vid, const QString &zagolovok, const QStr
     QMessageBox okno;
     okno.setWindowTitle(zagolovok);
     okno.setText(Norm_Perevodi_Strok(tekst));
-    okno.setIcon(vid == Vid_Okna::Preduprezhdenie ? QMessageBox::Warning : QMessageBox::Critical);
+    okno.setIcon(preduprezhdenie ? QMessageBox::Warning : QMessageBox::Critical);
     QPushButton *ok = okno.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
     okno.setDefaultButton(ok);
     okno.setEscapeButton(ok);
@@ -49,7 +49,7 @@ void TPort_Soobsh_Qt::Pokazat(Vid_Okna vid, const QString &zagolovok, const QStr
     okno.exec();
 }
 
-int TPort_Soobsh_Qt::Selektor(const QString &zagolovok, const QString &tekst, const QStringList &knopki)
+int TOkna_Soobsh_Qt::Selektor(const QString &zagolovok, const QString &tekst, const QStringList &knopki)
 {
     QMessageBox okno;
     okno.setWindowTitle(zagolovok);

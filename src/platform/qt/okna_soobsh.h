@@ -1,23 +1,25 @@
 /** @file okna_soobsh.h Message boxes on Qt: the error boxes of every form and the selector boxes. */
 #pragma once
 
-#include "model/porty.h"
-
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace pult {
 
 /** A text with the line breaks the data and the messages use ("\r\n", "\n\r", "\r") as Qt's "\n". */
 QString Norm_Perevodi_Strok(const QString &tekst);
 
-/** The message port on QMessageBox. Error boxes are application-modal, on top, with the error icon and the
- *  one button "ОК"; selector boxes are non-modal. Every box keeps the event loop and a pacer of its level
- *  running (see selektor.h), so simulated time runs on unless the step paused before showing it. */
-class TPort_Soobsh_Qt : public TPort_Soobsh {
+/** Message boxes on QMessageBox. Error boxes are application-modal, on top, with the error (or warning)
+ *  icon and the one button "ОК"; selector boxes are non-modal. Every box keeps the event loop and a pacer
+ *  of its level running (see selektor.h), so simulated time runs on unless the step paused before showing
+ *  it. */
+class TOkna_Soobsh_Qt {
 public:
-    void Pokazat(Vid_Okna vid, const QString &zagolovok, const QString &tekst) override;
-    int Selektor(const QString &zagolovok, const QString &tekst, const QStringList &knopki) override;
+    /** An error box (a warning box when preduprezhdenie); returns when it is closed. */
+    void Oshibka(bool preduprezhdenie, const QString &zagolovok, const QString &tekst);
+    /** A selector box; returns the index of the button pressed, or -1 when it was closed otherwise. */
+    int Selektor(const QString &zagolovok, const QString &tekst, const QStringList &knopki);
 
     /** Error boxes actually opened so far (a repeat of an open box is not opened again). */
     int Pokazano() const { return pokazano_; }

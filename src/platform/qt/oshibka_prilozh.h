@@ -1,11 +1,13 @@
-/** @file oshibka_prilozh.h The application-wide exception hook: what an error that nobody caught does.
+/** @file oshibka_prilozh.h Catching what an event handler did not: every such error goes to one handler.
  *
- * Every event handler runs inside TPult_App::notify (pult_app.h), which hands such an error to AppError.
- * Start-up runs the main window's creation steps inside Vipolnit_S_Perehvatom with sozdanie_form1 set, so
- * that an error there counts as a data error. */
+ * Every event handler runs inside TPult_App::notify (pult_app.h), which runs it in Vipolnit_S_Perehvatom.
+ * The program hands in the handler once at start-up; without one an error is only swallowed. */
 #pragma once
 
 #include "platform/sys/oshibka.h"
+
+// Until the branches in progress have moved over: the hook's decision now lives in the model.
+#include "model/oshibka_programmi.h"
 
 #include <QString>
 #include <exception>
@@ -13,19 +15,12 @@
 
 namespace pult {
 
-/** Writes the in-memory saved state unchanged to "save-err.sav" and returns true when it was written.
- *  Empty until the saved state exists; the saved-state code plugs itself in. */
-extern std::function<bool()> zapis_save_err;
+/** The handler of every error caught by Vipolnit_S_Perehvatom (the program's exception hook). */
+void Ust_Obrabotchik_Oshibok(std::function<void(const QString &tekst)> obrabotchik);
+/** Hands one caught error's text to the handler (nothing without one). */
+void Obrab_Oshibki(const QString &tekst);
 
-/** True while the main window's creation steps run: an unhandled error then sets oshibka_dat. */
-extern bool sozdanie_form1;
-
-/** The hook for one unhandled error with text tekst. Running simulation: "save-err.sav" written, the
- *  simulation paused, box "Программная ошибка"; otherwise box "Ошибка в data.dat" (and a data error while
- *  the main window is created). The event in which the error happened is then abandoned. */
-void AppError(const QString &tekst);
-
-/** Runs f; an error escaping from it goes to AppError. Returns false when f ended by an error. */
+/** Runs f; an error escaping from it goes to the handler. Returns false when f ended by an error. */
 template <class F>
 bool Vipolnit_S_Perehvatom(F &&f)
 {
@@ -33,11 +28,11 @@ bool Vipolnit_S_Perehvatom(F &&f)
         f();
         return true;
     } catch (const EPult &e) {
-        AppError(e.Tekst());
+        Obrab_Oshibki(e.Tekst());
     } catch (const std::exception &e) {
-        AppError(QString::fromUtf8(e.what()));
+        Obrab_Oshibki(QString::fromUtf8(e.what()));
     } catch (...) {
-        AppError(QStringLiteral("Неизвестная программная ошибка"));
+        Obrab_Oshibki(QStringLiteral("Неизвестная программная ошибка"));
     }
     return false;
 }

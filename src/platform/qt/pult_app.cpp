@@ -3,7 +3,23 @@
 
 #include "platform/qt/oshibka_prilozh.h"
 
+#include <utility>
+
 namespace pult {
+
+namespace {
+std::function<void(const QString &)> obrabotchik_oshibok; ///< the program's exception hook
+} // namespace
+
+void Ust_Obrabotchik_Oshibok(std::function<void(const QString &tekst)> obrabotchik)
+{
+    obrabotchik_oshibok = std::move(obrabotchik);
+}
+
+void Obrab_Oshibki(const QString &tekst)
+{
+    if (obrabotchik_oshibok) obrabotchik_oshibok(tekst);
+}
 
 TPult_App::TPult_App(int &argc, char **argv) : QApplication(argc, argv) {}
 

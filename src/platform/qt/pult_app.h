@@ -6,7 +6,7 @@
 namespace pult {
 
 /** The program's QApplication. An error thrown by any event handler (a window, a key, a timer step, also
- *  one nested inside a selector box) ends that event only: it is handed to AppError and the event loop
+ *  one nested inside a selector box) ends that event only: it is handed to the exception hook and the event loop
  *  goes on. */
 class TPult_App : public QApplication {
 public:

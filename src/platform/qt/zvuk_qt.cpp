@@ -13,18 +13,18 @@
 namespace pult {
 
 /** One player with its output. */
-struct TPort_Zvuk_Qt::TKanal {
+struct TZvuk_Qt::TKanal {
     QAudioOutput vihod;
     QMediaPlayer pleer;
     TKanal() { pleer.setAudioOutput(&vihod); }
 };
 
-TPort_Zvuk_Qt::TPort_Zvuk_Qt() = default;
-TPort_Zvuk_Qt::~TPort_Zvuk_Qt() = default;
+TZvuk_Qt::TZvuk_Qt() = default;
+TZvuk_Qt::~TZvuk_Qt() = default;
 
-bool TPort_Zvuk_Qt::Est_Ustroistvo() { return !QMediaDevices::audioOutputs().isEmpty(); }
+bool TZvuk_Qt::Est_Ustroistvo() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
-void TPort_Zvuk_Qt::Igrat(const QString &fail)
+void TZvuk_Qt::Igrat(const QString &fail)
 {
     if (!Est_Ustroistvo()) return;
     const QString put = Put_Faila(fail);

@@ -1,8 +1,7 @@
-/** @file zvuk_qt.h The sound port on Qt Multimedia: plays a file of the working directory when a device exists. */
+/** @file zvuk_qt.h Sound on Qt Multimedia: plays a file of the working directory when a device exists. */
 #pragma once
 
-#include "model/porty.h"
-
+#include <QString>
 #include <memory>
 
 class QMediaPlayer;
@@ -13,12 +12,14 @@ namespace pult {
 /** Two players as on the console: the approach bell ("Ring") on its own, every other sound (the chime, the
  *  error sound, the duty officers' phrases) on the message player, where a new sound replaces the one before.
  *  Without an audio output nothing is created or played (Qt's players misbehave without one). */
-class TPort_Zvuk_Qt : public TPort_Zvuk {
+class TZvuk_Qt {
 public:
-    TPort_Zvuk_Qt();
-    ~TPort_Zvuk_Qt() override;
-    bool Est_Ustroistvo() override;
-    void Igrat(const QString &fail) override;
+    TZvuk_Qt();
+    ~TZvuk_Qt();
+    /** True when an audio output device exists. */
+    bool Est_Ustroistvo();
+    /** Plays a file of the working directory (name as the data gives it, e.g. "Sound\Ring.wav"). */
+    void Igrat(const QString &fail);
 
 private:
     struct TKanal;
