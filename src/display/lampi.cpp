@@ -26,13 +26,19 @@ bool Fon_Ili_Cherny(uint8_t i) { return i == Ind::Cherny || i == Ind::Fon || i =
 
 } // namespace
 
-void Ris_Lamp(int n, int s)
+QRect Pryam_Glifa(int x, int y, int w)
 {
-    sost_lamp[static_cast<size_t>(n)] = static_cast<uint8_t>(s);
-    const size_t k = 3u * static_cast<size_t>(n);
-    if (k + 2 >= lamp_koord.size()) return; // no geometry for this lamp
-    const int x = lamp_koord[k], y = lamp_koord[k + 1], w = lamp_koord[k + 2];
-    if (x == 0 || y == 0 || w == 0 || w == 100 || image_mnem.isNull()) return;
+    if (w <= 0 || w == 100) return {};
+    if (w <= 45) return {x, y, w, 3};
+    if (w <= 99) return {x, y, w, 9};
+    if (w <= 200) return {x, y, 5, w - 100};
+    return {x, y, 3, w - 200};
+}
+
+void Ris_Glif(int x, int y, int w, int s)
+{
+    const QRect g = Pryam_Glifa(x, y, w);
+    if (x == 0 || y == 0 || g.isEmpty() || image_mnem.isNull()) return;
 
     const uint8_t F = Polny(s);
     uint8_t H = F + 1;
@@ -40,35 +46,22 @@ void Ris_Lamp(int n, int s)
     // A thin bar standing on the background gets background half shades at its corners. The test is on the
     // palette index: comparing colours would fail whenever the trainee's background equals a lamp colour.
     if ((w <= 44 || w > 200) && Pix(image_mnem, x - 1, y) == Ind::Fon) H = B;
+    const bool plastina = w >= 46 && w <= 99;
+    const bool shirokii = w > 100 && w <= 200;
 
     // What may change: the glyph area and, for plates, the caps three columns beyond each end.
-    if (w > 100 && w <= 200) Otmetit_Izmenenie(QRect(x, y, 5, w - 100));
-    else if (w > 200) Otmetit_Izmenenie(QRect(x, y, 3, w - 200));
-    else if (w >= 46) Otmetit_Izmenenie(QRect(x - 3, y, w + 6, 9));
-    else Otmetit_Izmenenie(QRect(x, y, w, 3));
+    Otmetit_Izmenenie(plastina ? g.adjusted(-3, 0, 3, 0) : g);
 
-    if (w > 100 && w <= 200) {
-        for (int yy = y; yy < y + (w - 100); ++yy)
-            for (int xx = x; xx < x + 5; ++xx) {
-                const uint8_t p = Pix(image_mnem, xx, yy);
-                if (Fon_Ili_Cherny(p) || Fonovaya_Polovina(p)) continue;
-                Ust_Pix(image_mnem, xx, yy, Chernaya_Polovina(p) ? H : F);
-            }
-        Obnovit_Ekran();
-        return;
-    }
-
-    int shir = w, vis = 3;
-    if (w >= 46 && w <= 99) vis = 9;
-    else if (w > 200) { shir = 3; vis = w - 200; }
-    for (int yy = y; yy < y + vis; ++yy)
-        for (int xx = x; xx < x + shir; ++xx) {
+    for (int yy = g.top(); yy <= g.bottom(); ++yy)
+        for (int xx = g.left(); xx <= g.right(); ++xx) {
             const uint8_t p = Pix(image_mnem, xx, yy);
             if (Fon_Ili_Cherny(p)) continue;
+            // The background half shades of a wide glyph are its ground; on the others they are edges.
+            if (shirokii && Fonovaya_Polovina(p)) continue;
             Ust_Pix(image_mnem, xx, yy, (Chernaya_Polovina(p) || Fonovaya_Polovina(p)) ? H : F);
         }
 
-    if (w >= 46 && w <= 99) {
+    if (plastina) {
         // Rounded caps three pixels deep at both ends, written without looking at the pixels.
         for (int side = 0; side < 2; ++side) {
             const int c1 = side ? x + w : x - 1, c2 = side ? x + w + 1 : x - 2, c3 = side ? x + w + 2 : x - 3;
@@ -80,6 +73,14 @@ void Ris_Lamp(int n, int s)
         }
     }
     Obnovit_Ekran();
+}
+
+void Ris_Lamp(int n, int s)
+{
+    sost_lamp[static_cast<size_t>(n)] = static_cast<uint8_t>(s);
+    const size_t k = 3u * static_cast<size_t>(n);
+    if (k + 2 >= lamp_koord.size()) return; // no geometry for this lamp
+    Ris_Glif(lamp_koord[k], lamp_koord[k + 1], lamp_koord[k + 2], s);
 }
 
 void Ris_Vse_Lampi()

@@ -8,8 +8,6 @@
 
 namespace pult {
 
-bool kons_pokazan = false;
-
 namespace {
 
 constexpr uint32_t dlina_sl_sekz = 13; ///< words per section in Data_Sl_Sekz
@@ -80,15 +78,16 @@ int Styk(int s, int d)
 }
 
 /** The section behind a duty officer's switch group word w met on s, whose straight route is pryamo. */
-int Po_Gruppe(int s, int w, int pryamo)
+int Po_Gruppe(int s, int w, int pryamo, Gruppi gruppi)
 {
     const int g = w - 100;
     if (g >= kol_grupp)
         Oshibka(QStringLiteral("п/п Vich_Sl_Sekz - неверный номер группы стрелок %1 у секции %2").arg(g).arg(s));
     const int stanz = Vich_Stanz_Put(pryamo, 1);
-    // The constructor draws the layout without duty officers: every group then leads onto track 1.
-    const int sl = Vspom2(stanz, kons_pokazan ? 1 : Gr_Str(g));
-    if (sl == 0 && !kons_pokazan)
+    // The constructor walks the layout without duty officers: every group then leads onto track 1.
+    const bool put1 = gruppi == Gruppi::Na_Put1;
+    const int sl = Vspom2(stanz, put1 ? 1 : Gr_Str(g));
+    if (sl == 0 && !put1)
         Soobsh_Oshibka_Shaga(QStringLiteral("Программная ошибка!"),
                              QStringLiteral("Неверное положение группы стрелкок №%1").arg(g));
     return sl;
@@ -105,7 +104,7 @@ bool Zapis_Put(uint32_t p, uint32_t konec, const char *pp)
 
 } // namespace
 
-int Vich_Sl_Sekz(int s, int d)
+int Vich_Sl_Sekz(int s, int d, Gruppi gruppi)
 {
     if (s == 0) return 0;
     const uint32_t p = Zapis(s, "Vich_Sl_Sekz");
@@ -116,7 +115,7 @@ int Vich_Sl_Sekz(int s, int d)
     const uint32_t q = p + (d == 1 ? 0u : 3u);
     const int w = Slovo(q, 0), plus = Slovo(q, 1), minus = Slovo(q, 2);
     if (w == 0) return plus;
-    if (Gruppa(w)) return Po_Gruppe(s, w, plus);
+    if (Gruppa(w)) return Po_Gruppe(s, w, plus, gruppi);
     return Polozh_Str(w, s, "Vich_Sl_Sekz") == 0 ? plus : minus;
 }
 

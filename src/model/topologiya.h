@@ -5,12 +5,16 @@
 
 namespace pult {
 
-/** True while the layout constructor's window is shown: a switch group then leads onto track 1 and a
- *  group that leads nowhere is not reported. The constructor sets it. */
-extern bool kons_pokazan;
+/** How a duty officer's switch group word of Data_Sl_Sekz is followed. */
+enum class Gruppi {
+    Po_Polozheniyu, ///< onto the track the group is laid to (sost_gr_str); one laid nowhere is reported
+    Na_Put1,        ///< onto track 1, silently: the layout constructor walks the layout without duty officers
+};
 
-/** The section that follows s in direction d (1 odd, 0 even); 0 = the track ends. Section 0 has none. */
-int Vich_Sl_Sekz(int s, int d);
+/** The section that follows s in direction d (1 odd, 0 even); 0 = the track ends. Section 0 has none.
+ *  Trains, routes and duty officers follow the groups as they are laid; only the layout constructor's own
+ *  walker passes Gruppi::Na_Put1. */
+int Vich_Sl_Sekz(int s, int d, Gruppi gruppi = Gruppi::Po_Polozheniyu);
 
 /** The length of section s in decimetres with its switch as it lies; 0 for section 0 or on a data error. */
 int Vich_Dlina_Sekz(int s);

@@ -47,9 +47,11 @@ void Shag_Sostoyaniya(const TSozdanie_Hooki &hooki)
         return;
     }
     // A fresh start begins new graphs: the pictures of an earlier run would not match the new date.
-    Udalit_Fail(QStringLiteral("GID.bmp"));
-    Udalit_Fail(QStringLiteral("PGD.bmp"));
-    Udalit_Fail(QStringLiteral("Speed.bmp"));
+    if (hooki.udalit_kartinki) {
+        Udalit_Fail(QStringLiteral("GID.bmp"));
+        Udalit_Fail(QStringLiteral("PGD.bmp"));
+        Udalit_Fail(QStringLiteral("Speed.bmp"));
+    }
     if (save_zag.size() < 18) save_zag.assign(18, 0);
 }
 

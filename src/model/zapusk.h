@@ -34,6 +34,9 @@ struct TSozdanie_Hooki {
     /** Restores the saved state from "Save.sav" in place of vosstanovlenie_sostoyaniya (tests); returns false
      *  when it reported a format error. */
     std::function<bool()> vosstanovlenie;
+    /** Without "Save.sav", delete the graph pictures of the last run (a fresh start). The layout constructor's
+     *  reload of the line deletes nothing. */
+    bool udalit_kartinki = true;
 };
 
 /** The main window's creation steps that need no window, in their order: sohranenie, versiya, the random

@@ -58,12 +58,10 @@ protected:
         Sbros_Sostoyaniya();
         porty = TPorty{};
         porty.soobsh = &soobsh;
-        kons_pokazan = false;
     }
     void TearDown() override
     {
         porty = TPorty{};
-        kons_pokazan = false;
     }
     /** Loads the fixture line and lets simulated time run. */
     void Zagruzit_Fixturu()

@@ -87,16 +87,17 @@ TEST_F(Topologiya, GruppaNikudaSoobshaetIStavitPauzu)
     }
 }
 
-TEST_F(Topologiya, PriOknoKonstruktoraGruppaVedetNaPervyiPut)
+TEST_F(Topologiya, KonstruktorVediotGruppuNaPervyiPutNeTrogayaObshego)
 {
-    kons_pokazan = true;
     Ust_Gr(3, 0);
-    EXPECT_EQ(Vich_Sl_Sekz(5, 0), 6);
+    EXPECT_EQ(Vich_Sl_Sekz(5, 0, Gruppi::Na_Put1), 6);
     Ust_Gr(3, 2);
-    EXPECT_EQ(Vich_Sl_Sekz(5, 0), 6);
+    EXPECT_EQ(Vich_Sl_Sekz(5, 0, Gruppi::Na_Put1), 6);
+    // The query trains use still follows the group as it is laid.
+    EXPECT_EQ(Vich_Sl_Sekz(5, 0), 7);
     // A straight route onto no station track leads nowhere: nothing is reported either.
     Slovo_Sekz(5, 4) = 9;
-    EXPECT_EQ(Vich_Sl_Sekz(5, 0), 0);
+    EXPECT_EQ(Vich_Sl_Sekz(5, 0, Gruppi::Na_Put1), 0);
     EXPECT_TRUE(soobsh.okna.empty());
     EXPECT_TRUE(timer1_vkl);
 }

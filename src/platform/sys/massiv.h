@@ -88,6 +88,8 @@ public:
         return -1;
     }
     void Clear() { v_.clear(); }
+    /** Exchanges the records of two lists (a model loaded anew is swapped in whole). */
+    void Obmen(TSpisok &drugoi) noexcept { v_.swap(drugoi.v_); }
 
 private:
     const char *imya_;
