@@ -4,6 +4,7 @@
 #include "platform/sys/massiv.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace pult {
@@ -59,12 +60,53 @@ struct TRec_Poezd {
     uint16_t och_opozd = 0;
     uint8_t och_nom = 0;
     uint8_t och_poz = 0;
+
+    /** The train's identity for this run, given by TPoezd::Add and never reused; not part of the saved
+     *  record. Whoever resumes after a box finds the train again by it (TPoezd::Find_po_id). */
+    uint32_t id = 0;
+
+    // The dynamics of one train (traffic/dinamika.cpp).
+
+    /** The aspect of the automatic block ahead, seen from section sekz in the train's direction: 0 stop,
+     *  1 one free block section, 2 two or more. Kinds other than 1, 2 and 4 always see 0. */
+    int Vich_Svetofor(int sekz) const;
+    /** Mode 1 returns vid_sostav; mode 2 draws max_usk, max_torm, d_usk and d_torm by kind and weight (kinds 1, 2
+     *  and 4) and returns vid_sostav; another mode changes nothing. */
+    int Ust_Harakt(int rejim_h);
+    /** The speed margin (0..255) a driver keeps below a limit of v dm/s. */
+    int Vich_Popr_Skor(int v) const;
+    /** The braking distance in dm from speed a down to speed b (dm/s); 0 when b >= a. */
+    int Vich_Rasst_Torm(int a, int b) const;
+    /** Weighs one restriction, a speed scorost_ogr to be reached rasst_do_ogr dm ahead, for the train at speed v;
+     *  prichina and ogr_cel are set when a test holds, uskorenie is read and written. */
+    void Vich_Rejim_Torm(int v, int scorost_ogr, int rasst_do_ogr, int gorizont, int &prichina, int &uskorenie,
+                         int &ogr_cel) const;
+    /** Reverses the train where it stands, its section states flipped with it. False (and a message) when the
+     *  sections from head to tail could not be walked: the states are then left as they were. */
+    bool Smena_Napr();
+    /** The lateness in minutes of a queued train against its plan (positive late, steps of 5); 1 when the
+     *  number is not planned. */
+    int Vich_Opozd() const;
 };
 
-/** Every train; 0-based. Per-step work in traffic/. */
+/** Every train, on the line and queued; 0-based, owning. Per-step work in traffic/. */
 class TPoezd : public TSpisok<TRec_Poezd> {
 public:
     TPoezd() : TSpisok("Poezd") {}
+    /** Appends a train, giving it a new identity; returns its index. */
+    size_t Add(std::unique_ptr<TRec_Poezd> p);
+    /** The train with this identity, or null when it is no longer in the list. */
+    TRec_Poezd *Find_po_id(uint32_t id) const;
+    /** Moves a train to the end of the list (a released train takes the last row of the speed graph). */
+    void V_Konec(const TRec_Poezd *p);
+    /** The number of trains on the line (kind not 0): the rows of the speed graph. */
+    int Kol_Na_Linii() const;
+    /** The first train on the line whose head is on section sekz; -1 when none. */
+    long Find_index_sekz_gol(int sekz) const;
+    /** The first train on the line carrying number nom; -1 (after an error box) when none does. */
+    long Find_index_nom_poezd(int nom) const;
+    /** True when a train on the line other than krome has its head or its tail on section sekz. */
+    bool Sekz_U_Drugogo(int sekz, const TRec_Poezd *krome) const;
     /** Moves the trains once per step. */
     void Dvizhenie();
 };

@@ -1,0 +1,75 @@
+/** @file poezd.cpp The list of all trains: identities, the order of the rows, and its four queries. */
+#include "model/globals.h"
+#include "model/poezd.h"
+#include "model/porty.h"
+
+namespace pult {
+
+namespace {
+uint32_t posledny_id = 0; ///< the last identity given; never reused within a run, not even after a reset
+} // namespace
+
+size_t TPoezd::Add(std::unique_ptr<TRec_Poezd> p)
+{
+    if (p) p->id = ++posledny_id;
+    return TSpisok::Add(std::move(p));
+}
+
+TRec_Poezd *TPoezd::Find_po_id(uint32_t id) const
+{
+    if (id == 0) return nullptr;
+    for (size_t i = 0; i < Count(); ++i) {
+        TRec_Poezd *p = GetItem(i);
+        if (p && p->id == id) return p;
+    }
+    return nullptr;
+}
+
+void TPoezd::V_Konec(const TRec_Poezd *p)
+{
+    const long i = IndexOf(p);
+    if (i < 0) return;
+    TSpisok::Add(Extract(static_cast<size_t>(i)));
+}
+
+int TPoezd::Kol_Na_Linii() const
+{
+    int k = 0;
+    for (size_t i = 0; i < Count(); ++i) {
+        const TRec_Poezd *p = GetItem(i);
+        if (p && p->vid_sostav != 0) ++k;
+    }
+    return k;
+}
+
+long TPoezd::Find_index_sekz_gol(int sekz) const
+{
+    for (size_t i = 0; i < Count(); ++i) {
+        const TRec_Poezd *p = GetItem(i);
+        if (p && p->vid_sostav != 0 && p->sekz_gol == sekz) return static_cast<long>(i);
+    }
+    return -1;
+}
+
+long TPoezd::Find_index_nom_poezd(int nom) const
+{
+    for (size_t i = 0; i < Count(); ++i) {
+        const TRec_Poezd *p = GetItem(i);
+        if (p && p->vid_sostav != 0 && p->nom_poezd == nom) return static_cast<long>(i);
+    }
+    // A miss is a fault of the caller: it is reported, and no other train stands in for the one asked for.
+    Soobsh_Oshibka_Shaga(QStringLiteral("Ошибка!"),
+                         QStringLiteral("п/п Poezd.Find_index_nom_poezd - не найден номер поезда %1").arg(nom));
+    return -1;
+}
+
+bool TPoezd::Sekz_U_Drugogo(int sekz, const TRec_Poezd *krome) const
+{
+    for (size_t i = 0; i < Count(); ++i) {
+        const TRec_Poezd *p = GetItem(i);
+        if (p && p != krome && p->vid_sostav != 0 && (p->sekz_gol == sekz || p->sekz_hv == sekz)) return true;
+    }
+    return false;
+}
+
+} // namespace pult
