@@ -16,6 +16,7 @@
 #include "model/globals.h"
 #include "model/oshibka_programmi.h"
 #include "model/porty.h"
+#include "model/sohranenie.h"
 #include "model/zapusk.h"
 #include "platform/qt/oshibka_prilozh.h"
 #include "platform/qt/pult_app.h"
@@ -86,6 +87,7 @@ bool Sozdanie_Nastr(TOkna &o)
         if (timer1_vkl) f->menu->Ne_Skrivat(vkl, f->oblast->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
     };
     n->mysh_nad_oknom = [f, n] { f->menu->Mysh(30, n->CheckBox_Ne_skrivat_menu->isChecked()); };
+    sohr_porty.obnovit_nastr = [n] { n->Obnovit_Baiti(); };
     if (!n->FormCreate(Sostoyanie_Vosstanovleno())) return false;
     f->Posle_Kompozicii();
     return true;
@@ -141,11 +143,14 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // The image exists before the timer starts, so that "save-err.sav" is always a state that loads.
+    Vipolnit_S_Perehvatom([] { Sohr_Sostoyanie(false); });
     if (Sostoyanie_Vosstanovleno()) {
         Start_Modeli();
     } else {
         // The date window sets the date and starts the simulation whichever way it is closed.
         okna.date->exec();
+        Vipolnit_S_Perehvatom([] { Sohr_Sostoyanie(false); });
     }
     okna.form1->show();
     const int kod = app.exec();

@@ -16,6 +16,7 @@
 #include "model/oshibka_programmi.h"
 #include "model/porty.h"
 #include "model/sim_loop.h"
+#include "model/sohranenie.h"
 #include "model/zapusk.h"
 #include "platform/qt/klavishi_vk.h"
 #include "platform/qt/oshibka_prilozh.h"
@@ -143,6 +144,11 @@ void TForm1::FormCreate()
     // The display's lamp and section numbers are checked before anything on disk is touched.
     // The route tables too: a key pair whose switch words differ between the two tables cannot be cancelled.
     hooki.prov_posle_tablic = [] { return Prov_Lamp_Dannih() && Prov_Tablic_Marsh(); };
+    // The saved state: its restore in the creation steps, its rebuild and writes in the loop. The image takes the
+    // lamps without the highlight and the blink phase from the display.
+    Podkl_Sohranenie();
+    sohr_porty.bez_podsveta = [](const std::function<void()> &f) { Pod_Podsvetom(true, f); };
+    sohr_porty.faza_miganiya = [] { return static_cast<int>(mig_faza); };
     if (!Sozdanie_Modeli(hooki)) return;
 
     // The loop's hooks: the clock and lamps of the diagram, the interlocking's per-step routines.

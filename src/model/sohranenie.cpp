@@ -3,7 +3,9 @@
 
 #include "model/globals.h"
 #include "model/pomoshniki.h"
+#include "model/oshibka_programmi.h"
 #include "model/porty.h"
+#include "model/sim_loop.h"
 #include "model/zapis_faila.h"
 #include "model/zapusk.h"
 #include "platform/sys/oshibka.h"
@@ -671,6 +673,11 @@ void Povorot_Kopii()
     }
 }
 
-void Podkl_Sohranenie() { vosstanovlenie_sostoyaniya = Vosst_Sostoyanie; }
+void Podkl_Sohranenie()
+{
+    vosstanovlenie_sostoyaniya = Vosst_Sostoyanie;
+    shagi.Sohr_Sostoyanie = Sohr_Sostoyanie;
+    zapis_save_err = Zapisat_Save_Err;
+}
 
 } // namespace pult

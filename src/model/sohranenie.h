@@ -84,7 +84,8 @@ bool Vosst_Sostoyanie();
  *  otherwise Save.bak does. "Save.sav" itself stays, so that it exists at every moment. */
 void Povorot_Kopii();
 
-/** Plugs the saved state into start-up (the restore step). */
+/** Plugs the saved state in: the restore step of start-up, the loop's per-second rebuild and periodic write,
+ *  and the exception hook's "save-err.sav". */
 void Podkl_Sohranenie();
 
 } // namespace pult

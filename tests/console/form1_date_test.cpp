@@ -349,6 +349,8 @@ TEST_F(Okna, ClosingWaitsForTheStackAndEndsEvenWhenAWriteFails)
     Sozdat();
     ASSERT_FALSE(oshibka_dat);
     Poezd.Add(std::make_unique<TRec_Poezd>());
+    // The window plugs the saved state in at its creation: the recording stand-in goes in after it.
+    shagi.Sohr_Sostoyanie = [&](bool) { shagi_zakritiya.push_back("save"); };
     form1->sohr_speed = [&] { shagi_zakritiya.push_back("speed"); };
     form1->close();
     EXPECT_EQ(shagi_zakritiya, (std::vector<QString>{"save", "speed"}));
