@@ -7,6 +7,8 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -471,7 +473,8 @@ void Prov_Signali()
         if (t.klass != 4 && (t.st == 1 || t.st == 3 || t.st == 5 || t.st == 7 || t.st == 12))
             P(W(t.sekz, 6) >= 1000 && W(t.sekz, 8) != 0 && W(t.sekz, 9) != 0, "L4/L8", QStringLiteral("track section %1 of station %2").arg(t.sekz).arg(t.st));
     for (int s : {15, 19, 311, 312, 321, 322}) P(W(s, 6) >= 1000, "L4", QStringLiteral("section %1 shorter than 1000 m").arg(s));
-    for (int s : {15, 19, 322, 313, 314}) P(W(s, 6) >= 1100, "L4", QStringLiteral("exit section %1 shorter than 1100 m").arg(s));
+    // an exit holds the longest train (994 m) with its head still 500 m short of the end, and a margin
+    for (int s : {15, 19, 322, 313, 314}) P(W(s, 6) >= 1500, "L4", QStringLiteral("exit section %1 shorter than 1500 m").arg(s));
     for (const auto &[s, k] : blok_pereg) P(W(s, 6) >= 1000, "L4", QStringLiteral("block section %1 of %2 m").arg(s).arg(W(s, 6)));
     std::map<int, std::set<int>> dl;
     for (const auto &t : puti)
@@ -479,8 +482,6 @@ void Prov_Signali()
     P(dl[1000] == std::set<int>{1000}, "L5", QStringLiteral("station 1 tracks below 100 are not all 1000 m"));
     for (int k : {1001, 3000, 5000, 7000}) P(dl[k].size() == 1, "L5", QStringLiteral("tracks of group %1 differ in length").arg(k));
     P(dl[12001] == std::set<int>{1020}, "L5", QStringLiteral("Сургут tracks are not all 1020 m"));
-    for (int s : {311, 312}) P(W(s, 10) >= 50 && W(s, 11) >= 50, "L6", QStringLiteral("section %1 below 50 km/h").arg(s));
-    for (int s : {322, 323, 324, 325}) P(W(s, 10) >= 60 && W(s, 11) >= 60, "L6", QStringLiteral("section %1 below 60 km/h").arg(s));
     // L7: closing pairs
     std::set<std::pair<int, int>> zs;
     for (uint32_t p : Zapisi(Blok::Zakr_Sv, nach_data_zakr_sv(), 2)) zs.insert({Dat(p), Dat(p + 1)});
@@ -506,6 +507,75 @@ void Prov_Signali()
         if (t.st == 1 && t.nomer < 100) P(W(t.sekz, 9) == 608, "L8", QStringLiteral("station 1 track %1 w9").arg(t.nomer));
         if (t.st == 1 && t.nomer > 100) P(W(t.sekz, 9) == 606, "L8", QStringLiteral("station 1 track %1 w9").arg(t.nomer));
     }
+}
+
+// ---- speed limits --------------------------------------------------------------------------------
+
+/** Braking distance (dm) from a down to b dm/s at the braking rate every train kind has (d_torm 2, max_torm 2),
+ *  counted second by second as the trains count it. */
+long Tormoznoi_Put(int a, int b)
+{
+    if (b >= a) return 0;
+    auto okr = [](double x) { return static_cast<int>(std::nearbyint(x)); };
+    int r = 2;
+    long sum = 0;
+    if (b == 0) {
+        for (int v = a; v > 0;) {
+            sum += v;
+            v -= okr(r / 10.0 + 0.01);
+            if (r < 20) r += 2;
+        }
+        return sum;
+    }
+    const int mid = okr(a - (a - b) / 2.0 + 0.01);
+    for (int h = a, l = b; h >= mid;) {
+        sum += h == mid ? mid : h + l;
+        const int shag = okr(r / 10.0 + 0.01);
+        h -= shag;
+        l += shag;
+        if (r < 20) r += 2;
+    }
+    return sum;
+}
+
+int Dm_S(int kmch) { return static_cast<int>(std::nearbyint(kmch / 3.6 * 10)); }
+
+void Prov_Skorosti()
+{
+    constexpr int v_poezda = 80; // the trains' own top speed
+    int verh = 0;
+    std::set<int> urovni_pass;
+    std::set<int> s_krivoi, s_gruz;
+    for (const auto &[s, k] : blok_pereg) {
+        verh = std::max(verh, W(s, 10));
+        urovni_pass.insert(W(s, 10));
+        if (W(s, 10) < v_poezda) s_krivoi.insert(k);
+        if (W(s, 11) != W(s, 10)) s_gruz.insert(k);
+    }
+    P(verh == v_poezda, "V1", QStringLiteral("the open line's top limit is %1 km/h, not the trains' own %2").arg(verh).arg(v_poezda));
+    P(urovni_pass.size() >= 3 && s_krivoi.size() >= 3 && s_gruz.size() >= 2, "V1",
+      QStringLiteral("the line has %1 limit levels, %2 line sections with a lower limit, %3 with a freight limit of their own")
+          .arg(urovni_pass.size()).arg(s_krivoi.size()).arg(s_gruz.size()));
+    // the look-ahead of a train sees 2000 m; a train at its top speed must be able to come down to any limit in it
+    const long zapas = 500; // a driver's distance margin at most, and some
+    for (int s : sekcii) {
+        const bool str = (W(s, 0) > 0 && W(s, 0) < 100) || (W(s, 3) > 0 && W(s, 3) < 100);
+        const bool gr = W(s, 0) >= 100 || W(s, 3) >= 100;
+        const QString gde = QStringLiteral("section %1").arg(s);
+        P(W(s, 10) >= 1 && W(s, 10) <= v_poezda && W(s, 11) >= 1 && W(s, 11) <= W(s, 10), "V2",
+          gde + QStringLiteral(": limits %1/%2 km/h").arg(W(s, 10)).arg(W(s, 11)));
+        P(str || gr ? W(s, 12) == 40 : W(s, 12) == 0, "V2", gde + QStringLiteral(": diverging limit %1 km/h").arg(W(s, 12)));
+        if (str || gr) P(W(s, 10) < verh, "V3", gde + QStringLiteral(": a throat at %1 km/h, not slower than the open line").arg(W(s, 10)));
+        for (int k : {10, 11, 12})
+            if (W(s, k) != 0)
+                P(Tormoznoi_Put(Dm_S(v_poezda), Dm_S(W(s, k))) + zapas <= 20000, "V4",
+                  gde + QStringLiteral(": %1 km/h cannot be reached from %2 km/h within the look-ahead").arg(W(s, k)).arg(v_poezda));
+    }
+    // fast entries: placed at 55 km/h on 312 and 311, at 65 km/h on 322 running the straight route onto line section 12
+    for (int s : {311, 312}) P(W(s, 10) >= 50 && W(s, 11) >= 50, "V5", QStringLiteral("section %1 below 50 km/h").arg(s));
+    for (int s : {322, 323, 324, 325}) P(W(s, 10) >= 65 && W(s, 11) >= 65, "V5", QStringLiteral("section %1 below 65 km/h").arg(s));
+    for (const auto &[s, k] : blok_pereg)
+        if (k == 12) P(W(s, 10) >= 65 && W(s, 11) >= 65, "V5", QStringLiteral("branch block section %1 below 65 km/h").arg(s));
 }
 
 // ---- kilometres ----------------------------------------------------------------------------------
@@ -546,6 +616,41 @@ void Prov_Km()
     P(km(321, 323) == 782530 && km(322, 323) == 782530, "K2", QStringLiteral("e1(S321), e1(S322) = %1, %2").arg(km(321, 323)).arg(km(322, 323)));
     for (int s : sekcii)
         P(poz.count({Sled(s, 0)[0], s}) == 1, "K1", QStringLiteral("section %1 is not reached from the kilometre posts").arg(s));
+    // K5: the junction station 7 lies on two chainages, the main line's from 914.100 and the branch's from
+    // 782.300; walked separately, both give its tracks the same kilometre
+    auto e0_puti = [&](int nach, long e0, int cel) {
+        std::map<int, std::pair<int, long>> vidim; // section -> (previous, its e0)
+        std::deque<int> q{nach};
+        vidim[nach] = {0, e0};
+        while (!q.empty()) {
+            const int s = q.front();
+            q.pop_front();
+            if (s == cel) return vidim[s].second;
+            for (int t : Sled(s, 1))
+                if (t != 0 && !vidim.count(t)) {
+                    vidim[t] = {s, vidim[s].second - Dlina(s, vidim[s].first, t)};
+                    q.push_back(t);
+                }
+        }
+        return -1L;
+    };
+    for (int s = 185; s <= 192; ++s) {
+        const long glav = e0_puti(1, 914100, s), vetv = e0_puti(325, 782300, s);
+        P(glav > 0 && glav == vetv, "K5", QStringLiteral("station-7 track section %1 at %2 m from line section 6, %3 m from line section 12")
+              .arg(s).arg(glav).arg(vetv));
+    }
+    // K4: a passenger train takes the first stopping point within 4 km ahead: no two stations' points of one
+    // direction lie that close
+    {
+        std::vector<std::array<long, 3>> tochki; // station, direction-0 point, direction-1 point (m)
+        for (uint32_t p : Zapisi(Blok::Ost_Lok, nach_data_ost_lok(), 7))
+            tochki.push_back({Dat(p), Dat(p + 1) * 1000L + Dat(p + 2), Dat(p + 3) * 1000L + Dat(p + 4)});
+        for (size_t i = 0; i < tochki.size(); ++i)
+            for (size_t j = i + 1; j < tochki.size(); ++j)
+                for (int k : {1, 2})
+                    P(std::labs(tochki[i][k] - tochki[j][k]) >= 4000, "K4", QStringLiteral("stopping points of stations %1 and %2 lie %3 m apart")
+                          .arg(tochki[i][0]).arg(tochki[j][0]).arg(std::labs(tochki[i][k] - tochki[j][k])));
+    }
     // K3: stopping points on their station's track span
     for (uint32_t p : Zapisi(Blok::Ost_Lok, nach_data_ost_lok(), 7)) {
         const int st = Dat(p);
@@ -641,11 +746,12 @@ void Prov_Dsp()
     }
     // approach queues
     const auto q = Zapisi(Blok::Podhod_Form, nach_data_podhod_form(), 4);
-    const int och[][3] = {{1, 1, 19}, {1, 1, 15}, {12, 0, 311}, {12, 0, 312}, {-1, -1, -1}, {13, 1, 321}};
-    P(q.size() >= 6, "P6", QStringLiteral("%1 approach queues").arg(q.size()));
+    // station, direction, approach section (the entry section the release actually uses), kind
+    const int och[][4] = {{1, 1, 19, 2}, {1, 1, 15, 2}, {12, 0, 311, 2}, {12, 0, 312, 1}, {1, 1, 19, 1}, {13, 1, 321, 1}};
+    P(q.size() == 6, "P6", QStringLiteral("%1 approach queues, not 6").arg(q.size()));
     for (size_t i = 0; i < q.size() && i < 6; ++i)
-        if (och[i][0] >= 0)
-            P(Dat(q[i]) == och[i][0] && Dat(q[i] + 1) == och[i][1] && Dat(q[i] + 2) == och[i][2], "P6", QStringLiteral("queue %1").arg(i));
+        P(Dat(q[i]) == och[i][0] && Dat(q[i] + 1) == och[i][1] && Dat(q[i] + 2) == och[i][2] && Dat(q[i] + 3) == och[i][3], "P6",
+          QStringLiteral("queue %1 is (%2, %3, %4, %5)").arg(i).arg(Dat(q[i])).arg(Dat(q[i] + 1)).arg(Dat(q[i] + 2)).arg(Dat(q[i] + 3)));
 }
 
 // ---- timetable -----------------------------------------------------------------------------------
@@ -716,6 +822,7 @@ void Prov_Grafik()
         plan.push_back(z);
     }
     P(p < nach_data_stanz_name() && Dat(p) == konec, "X4", QStringLiteral("Data_Plan_Form has no end marker"));
+    const int qst[6] = {1, 1, 12, 12, 1, 13}, qnapr[6] = {1, 1, 0, 0, 1, 1};
     std::map<int, int> pred_kol;
     std::set<int> nomera;
     for (const auto &z : plan) {
@@ -725,7 +832,6 @@ void Prov_Grafik()
           "P2", gde + QStringLiteral(": number in a drawn range"));
         P(nomera.insert(z.nomer).second, "P2", gde + QStringLiteral(": twice in the plan"));
         P(z.ot >= 1 && z.ot <= 31 && z.kuda >= 1 && z.kuda <= 31, "R8", gde + QStringLiteral(": origin or destination"));
-        const int qst[6] = {1, 1, 12, 12, 1, 13}, qnapr[6] = {1, 1, 0, 0, 1, 1};
         P(z.och >= 0 && z.och < 6, "P2", gde + QStringLiteral(": queue %1").arg(z.och));
         if (z.och < 0 || z.och >= 6) continue;
         P((z.nomer % 2 == 1) == (qnapr[z.och] == 1), "P2", gde + QStringLiteral(": parity against the queue's direction"));
@@ -795,12 +901,61 @@ void Prov_Grafik()
             for (int den = 1; den <= dni[mes - 1]; ++den) dnei += begaet(z, den, mes);
         P(dnei > 0, "P2", QStringLiteral("train %1 never runs").arg(z.nomer));
     }
+    // P7: the plan exercises what the trains can do: every periodicity, both date-range forms, the list entries
+    // of the odd and even days, daily passenger trains into every passenger queue with both number ranges and
+    // both sides of 900, turnarounds inside the line and return trains of every origin with a turnaround time
+    std::set<int> per, sp12, och_ezhedn;
+    bool perehod = false, prostoi = false, nizh = false, verh = false, mal = false, bol = false;
+    for (const auto &z : plan) {
+        if (z.pred != 0) continue;
+        per.insert(z.per);
+        if (z.d1 && z.d2) {
+            const int a = (z.d1 % 100) * 100 + z.d1 / 100, b = (z.d2 % 100) * 100 + z.d2 / 100;
+            (a < b ? prostoi : perehod) = true;
+        }
+        if (z.per == 1 || z.per == 2)
+            for (int e : z.sp) sp12.insert(e == 131 ? 131 : e <= 100 ? 1 : 101);
+        if (Vid(z.nomer) == 2 && z.per == 0 && z.d1 == 0) {
+            och_ezhedn.insert(z.och);
+            (z.nomer < 1000 ? nizh : verh) = true;
+            (z.nomer < 900 ? mal : bol) = true;
+        }
+    }
+    P(per == std::set<int>{0, 1, 2, 3, 4}, "P7", QStringLiteral("the plan does not use every periodicity 0..4"));
+    P(perehod && prostoi, "P7", QStringLiteral("the plan lacks a date range over the new year or a plain one"));
+    P(sp12 == std::set<int>{1, 101, 131}, "P7", QStringLiteral("odd/even-day lists lack an entry 131, d or 100 + d"));
+    P(och_ezhedn == std::set<int>{0, 2, 3, 4, 5}, "P7", QStringLiteral("a passenger queue without a daily passenger train"));
+    P(nizh && verh && mal && bol, "P7", QStringLiteral("daily passenger numbers do not cover both ranges and both sides of 900"));
+    std::map<int, const TPlan_Z *> po_nomeru;
+    for (const auto &z : plan) po_nomeru[z.nomer] = &z;
+    bool oborot = false;
+    std::set<int> vozvrat;
+    for (const auto &z : plan) {
+        if (!z.pred) continue;
+        const auto it = po_nomeru.find(z.pred);
+        if (!P(it != po_nomeru.end(), "P3", QStringLiteral("train %1: predecessor %2 is not in the plan").arg(z.nomer).arg(z.pred))) continue;
+        const TPlan_Z &pr = *it->second;
+        if (pr.kuda >= 1 && pr.kuda <= 13) {
+            // the predecessor turns round where it ends, into this train, which must leave from there
+            oborot = true;
+            P(z.ot == pr.kuda && qst[z.och] == pr.kuda, "P3", QStringLiteral("train %1 turns round from %2 at %3, but leaves from %4 by queue %5")
+                  .arg(z.nomer).arg(z.pred).arg(pr.kuda).arg(z.ot).arg(z.och));
+        } else {
+            vozvrat.insert(z.ot == 15 || z.ot == 18 || z.ot == 31 ? z.ot : 0);
+            P(z.ot == pr.kuda && z.kuda == pr.ot, "P3", QStringLiteral("return train %1 does not come back from where %2 went").arg(z.nomer).arg(z.pred));
+        }
+    }
+    P(oborot, "P7", QStringLiteral("no train turns round inside the line"));
+    P(vozvrat == std::set<int>{0, 15, 18, 31}, "P7", QStringLiteral("return trains do not come from 15, 18, 31 and one other origin"));
+
     // Data_Ost_Lok
     std::map<int, std::pair<int, int>> ost;
     for (uint32_t r : Zapisi(Blok::Ost_Lok, nach_data_ost_lok(), 7))
         if (!ost.count(Dat(r))) ost[Dat(r)] = {Dat(r + 5), Dat(r + 6)};
     P(ost.count(12) && ost[12].first >= 1 && ost[12].second >= 1, "P5", QStringLiteral("station 12 stops"));
     P(ost.count(1) && ost[1].second >= 1, "P5", QStringLiteral("station 1 freight stop"));
+    P(std::any_of(ost.begin(), ost.end(), [](const auto &o) { return o.second.second == 0; }), "P5",
+      QStringLiteral("every station makes freight trains stop"));
     for (const auto &n : niti)
         if (n.blok < 2)
             for (size_t i = 0; i < n.st.size(); ++i)
@@ -818,6 +973,7 @@ void Prov_Dannie(TOtchet &o, const QByteArray &syroi)
     Prov_Topologiya();
     Prov_Marshruti();
     Prov_Signali();
+    Prov_Skorosti();
     Prov_Km();
     Prov_Dsp();
     Prov_Grafik();

@@ -79,6 +79,7 @@ struct TPereg_G {
     int dx1 = 0, dy1 = 0, dx2 = 0, dy2 = 0;
     int strelka_ch = 0, strelka_n = 0, lamp1 = 0, lamp2 = 0, sekz1 = 0;
     QVector<int> dlini;
+    QVector<int> v_pass, v_gruz; ///< speed limits (km/h) of each block section, passenger and freight
     QString vhod_ot, vhod_do; ///< entry signal lamps ("auto", "none" or a number)
 };
 struct TStanz_G {

@@ -402,6 +402,7 @@ void Stanz_Tupik(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     TPostroika p{l, st};
     const int t1 = o.Chislo("t1"), t2 = o.Chislo("t2"), sw = o.Chislo("sw"), s324 = o.Chislo("s324"),
               s325 = o.Chislo("s325"), nom_str = o.Chislo("switch"), in = o.Chislo("in");
+    const int v = o.Chislo("v", 65); // trains are placed on track I at 65 km/h and run the straight route at it
     const int y2 = -shag_ryada;
     p.Polosa(0, 0, 40);
     const int l322 = p.Bar(0, 2, 36, 0, QStringLiteral("путь I"));
@@ -423,15 +424,15 @@ void Stanz_Tupik(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     l.data_sekz.insert(l.data_sekz.end(), {{t2, l321}, {t1, l322}, {s324, l324}, {s325, l325}});
     l.strelki.push_back(TStr{sw, nom_str, 13, lo, lp, lm});
     p.Sek_Mezhdu(t2, QStringLiteral("ст.13 путь 2"), o.Chislo("len321"), 60, sw, 0).w[8] = in;
-    p.Sek_Mezhdu(t1, QStringLiteral("ст.13 путь I"), o.Chislo("len322"), 65, sw, 0);
-    TSekz &S = p.Sek(sw, QStringLiteral("ст.13 стрелка %1").arg(nom_str), o.Chislo("len323"), 65, 65, 40);
+    p.Sek_Mezhdu(t1, QStringLiteral("ст.13 путь I"), o.Chislo("len322"), v, sw, 0);
+    TSekz &S = p.Sek(sw, QStringLiteral("ст.13 стрелка %1").arg(nom_str), o.Chislo("len323"), v, v, 40);
     S.w[1] = s324;
     S.w[3] = nom_str;
     S.w[4] = t1;
     S.w[5] = t2;
     l.Svyaz(sw, 1, s324);
-    p.Sek_Mezhdu(s324, QStringLiteral("ст.13 S324"), o.Chislo("len324"), 65, s325, sw);
-    p.Sek_Mezhdu(s325, QStringLiteral("подход к р-зд. Ингуягун"), o.Chislo("len325"), 65, 0, s324);
+    p.Sek_Mezhdu(s324, QStringLiteral("ст.13 S324"), o.Chislo("len324"), v, s325, sw);
+    p.Sek_Mezhdu(s325, QStringLiteral("подход к р-зд. Ингуягун"), o.Chislo("len325"), v, 0, s324);
     l.zakr_sv.push_back({in, sw});
     st.lev_sekz = 0;
     st.prav_sekz = s325;
@@ -678,6 +679,18 @@ void Postroit_Liniyu(const std::vector<TStroka_Opis> &opis, TLiniya &l)
         p.do_ = o.Chislo("to");
         for (const QString &s : o.Str("blocks").split(',', Qt::SkipEmptyParts)) p.dlini.push_back(s == "rest" ? 0 : s.toInt());
         const int n = p.dlini.size();
+        // the line's own limit, lowered on the curves: curves=block:v or block:passenger/freight (blocks from 1)
+        p.v_pass.fill(o.Chislo("v", 80), n);
+        p.v_gruz.fill(o.Chislo("vf", o.Chislo("v", 80)), n);
+        for (const QString &c : o.Str("curves").split(',', Qt::SkipEmptyParts)) {
+            const QStringList k = c.split(':');
+            const QStringList v = k.value(1).split('/');
+            const int i = k.value(0).toInt() - 1;
+            if (k.size() != 2 || i < 0 || i >= n || v.value(0).toInt() <= 0)
+                Oshibka_Opisaniya(QStringLiteral("строка %1: curves ждёт блок:скорость[/скорость]").arg(o.nomer));
+            p.v_pass[i] = v[0].toInt();
+            p.v_gruz[i] = std::min(p.v_gruz[i], v.value(1, v[0]).toInt());
+        }
         p.sekz1 = o.Est("first") ? o.Chislo("first") : o.Chislo("last") - n + 1;
         p.lamp1 = l.Novaya_Lamp(n);
         p.lamp2 = p.lamp1 + n - 1;
@@ -739,8 +752,8 @@ void Postroit_Liniyu(const std::vector<TStroka_Opis> &opis, TLiniya &l)
             b.est = true;
             b.imya = QStringLiteral("перегон %1, блок-участок %2").arg(p.k).arg(i + 1);
             b.w[6] = p.dlini[i];
-            b.w[10] = 80;
-            b.w[11] = 80;
+            b.w[10] = p.v_pass[i];
+            b.w[11] = p.v_gruz[i];
             b.w[1] = i + 1 < n ? s + 1 : sek_do;
             b.w[4] = i > 0 ? s - 1 : sek_ot;
             l.Svyaz(s, 1, b.w[1]);
