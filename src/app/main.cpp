@@ -71,25 +71,11 @@ struct TOkna {
  *  False when the composition reported a data error. */
 bool Sozdanie_Nastr(TOkna &o)
 {
-    TForm1 *f = o.form1.get();
+    o.form1->Podkl_Nastr(o.nastr.get());
     TForm_Nastr *n = o.nastr.get();
-    n->pokaz_knopki = [f](bool da) {
-        if (f->knopki) f->knopki->Pokazat(da);
-    };
-    n->podskazki_knopki = [f](bool da) {
-        if (f->knopki) f->knopki->Podskazki(da);
-    };
-    n->deistviya_vkl = [f](bool vkl) { f->Ust_Gor_Klav(vkl); };
-    f->ne_skrivat_menu = [n] { return n->CheckBox_Ne_skrivat_menu->isChecked(); };
-    f->menu->nastroiki = [n] { n->show(); };
-    n->ne_skrivat_menu = [f](bool vkl) {
-        // Only a bordered window of a running simulation changes its bar.
-        if (timer1_vkl) f->menu->Ne_Skrivat(vkl, f->oblast->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
-    };
-    n->mysh_nad_oknom = [f, n] { f->menu->Mysh(30, n->CheckBox_Ne_skrivat_menu->isChecked()); };
     sohr_porty.obnovit_nastr = [n] { n->Obnovit_Baiti(); };
     if (!n->FormCreate(Sostoyanie_Vosstanovleno())) return false;
-    f->Posle_Kompozicii();
+    o.form1->Posle_Kompozicii();
     return true;
 }
 

@@ -2,9 +2,11 @@
 #include "console/form1.h"
 
 #include "console/knopki_pulta.h"
+#include "console/nastr.h"
 #include "console/glavnoe_menu.h"
 #include "console/shema_vidzhet.h"
 #include "display/chasi.h"
+#include "display/kartina.h"
 #include "display/kompoziciya.h"
 #include "display/miganie.h"
 #include "display/palitra.h"
@@ -24,6 +26,7 @@
 #include "platform/qt/taimer_modeli.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -183,10 +186,46 @@ void TForm1::Posle_Kompozicii()
 {
     Image_mnem->Ust_Razmer();
     if (knopki) knopki->Rasstavit();
-    const TRazmer_Okna r = Ust_Okno_Po_Vidu(this, oblast);
+    const TRazmer_Okna r = razmer_ = Ust_Okno_Po_Vidu(this, oblast);
+    ramka_ = frameGeometry().size() - geometry().size();
+    menu->razmer_okna = [this] { Ust_Okno(); };
     menu->Pervaya_Kompoziciya(r.bez_ramki, ne_skrivat_menu && ne_skrivat_menu(), r.vert_prokrutka,
                               screen() ? screen()->geometry().height() : 0, vid_mnemo.vis);
     Ust_Label_Pause(label_pause);
+}
+
+void TForm1::Podkl_Nastr(TForm_Nastr *n)
+{
+    n->pokaz_knopki = [this](bool da) {
+        if (knopki) knopki->Pokazat(da);
+    };
+    n->podskazki_knopki = [this](bool da) {
+        if (knopki) knopki->Podskazki(da);
+    };
+    n->deistviya_vkl = [this](bool vkl) { Ust_Gor_Klav(vkl); };
+    ne_skrivat_menu = [n] { return n->CheckBox_Ne_skrivat_menu->isChecked(); };
+    menu->nastroiki = [n] { n->show(); };
+    n->ne_skrivat_menu = [this](bool vkl) {
+        // Only a bordered window of a running simulation changes its bar.
+        if (timer1_vkl) menu->Ne_Skrivat(vkl, oblast->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
+    };
+    n->mysh_nad_oknom = [this, n] { menu->Mysh(30, n->CheckBox_Ne_skrivat_menu->isChecked()); };
+    Dobavit_Okno_Bez_Klavish(n);
+}
+
+void TForm1::Ust_Okno()
+{
+    razmer_ = Ust_Okno_Po_Vidu(this, oblast, menu->V_Makete() ? vis_menu : 0);
+    ramka_ = frameGeometry().size() - geometry().size();
+}
+
+void TForm1::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    // A window manager gives the window its border only once it is shown: the size is fitted again then.
+    QTimer::singleShot(50, this, [this] {
+        if (!image_mnem.isNull() && frameGeometry().size() - geometry().size() != ramka_) Ust_Okno();
+    });
 }
 
 void TForm1::Ust_Label_Pause(const QString &tekst)
@@ -249,14 +288,21 @@ bool TForm1::eventFilter(QObject *obj, QEvent *e)
     if (!w || oshibka_dat || zakrito_) return false;
     // A modal box (an error, the date window) takes its keys itself.
     if (QApplication::activeModalWidget()) return false;
+    // Keys typed into the settings are the settings' own, whichever window the system thinks is active.
+    for (const QPointer<QWidget> &o : okna_bez_klavish_)
+        if (o && (w->window() == o || QApplication::activeWindow() == o)) return false;
     return Obrab_Klavishi(static_cast<QKeyEvent *>(e), w->window() == this);
 }
 
 void TForm1::changeEvent(QEvent *e)
 {
     QMainWindow::changeEvent(e);
-    // Activating the console switches its hot keys on again (a graph window switched them off).
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Ust_Gor_Klav(true);
+    // Activating the console switches its hot keys on again (a graph window switched them off), but not
+    // while the settings window is shown: it keeps them off until it is hidden.
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    for (const QPointer<QWidget> &o : okna_bez_klavish_)
+        if (o && o->isVisible()) return;
+    Ust_Gor_Klav(true);
 }
 
 // ---- Closing ---------------------------------------------------------------------------------------------

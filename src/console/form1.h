@@ -1,7 +1,10 @@
 /** @file form1.h The main window "Пульт ДНЦ": the diagram, the clock's label, the window-level hot keys, closing. */
 #pragma once
 
+#include "console/shema_vidzhet.h"
+
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -18,6 +21,7 @@ class TKnopki_Pulta;
 class TTaimer_Modeli;
 class TEkran_Form1;
 class TGlavnoe_Menu;
+class TForm_Nastr;
 
 /** One hot key of the main window's action list: a physical key with its exact modifiers. */
 struct TDeistvie {
@@ -41,6 +45,13 @@ public:
     /** After the settings window has composed the diagram: the diagram's size, the buttons' places and the
      *  window's size for the view. */
     void Posle_Kompozicii();
+    /** Hooks the settings window n and this window into each other: the console buttons and their hints, the
+     *  hot keys off while n is shown and no console key while it is active, the menu bar's settings. */
+    void Podkl_Nastr(TForm_Nastr *n);
+    /** Fits the window to its screen for the view again (the menu bar came or went, the border is known). */
+    void Ust_Okno();
+    /** The sizing last applied. */
+    const TRazmer_Okna &Razmer() const { return razmer_; }
 
     /** Esc: closes the main window, which ends the program. */
     void ActionEscExecute();
@@ -48,6 +59,9 @@ public:
     void OtklGorKlav();
     /** Switches every hot key on or off (the settings window while it is shown; activation of this window). */
     void Ust_Gor_Klav(bool vkl);
+    /** A window in which no console key acts while it is active, and while it is shown activating the main
+     *  window does not switch the hot keys on (the settings window). */
+    void Dobavit_Okno_Bez_Klavish(QWidget *okno) { okna_bez_klavish_.push_back(okno); }
     /** Adds an action to the list (the window toggles, the arrows and the test keys of other windows' code). */
     void Dobavit_Deistvie(TDeistvie d) { deistviya_.push_back(std::move(d)); }
     /** The action of that name, or null. */
@@ -88,6 +102,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *obj, QEvent *e) override;
     void changeEvent(QEvent *e) override;
 
@@ -96,10 +111,13 @@ private:
     void Shag_Zakritiya(const std::function<void()> &shag);
 
     std::vector<TDeistvie> deistviya_;
+    std::vector<QPointer<QWidget>> okna_bez_klavish_;
     std::unique_ptr<TEkran_Form1> ekran_;
     QTimer ojidanie_;          ///< polls for the stack to unwind before a deferred close
     bool otlozheno_ = false;   ///< a close is waiting for the stack to unwind
     bool zakrito_ = false;     ///< the closing steps have run
+    TRazmer_Okna razmer_;      ///< the sizing last applied
+    QSize ramka_;              ///< the border's size when it was applied
 };
 
 /** The main window while it exists (null before and after). */

@@ -87,6 +87,7 @@ void TGlavnoe_Menu::Pervaya_Kompoziciya(bool bez_ramki, bool ne_skrivat, bool ve
         okno_->setContentsMargins(0, vis_menu, 0, 0);
         if (!vert_prokrutka && ekran_vis > H) okno_->setFixedHeight(okno_->height() + vis_menu);
         Pokaz(true, false);
+        if (razmer_okna) razmer_okna();
     }
 }
 
@@ -108,6 +109,7 @@ void TGlavnoe_Menu::Ne_Skrivat(bool vkl, bool vert_prokrutka)
     if (!vert_prokrutka) okno_->setFixedHeight(okno_->height() + (vkl ? vis_menu : -vis_menu));
     // Shown for good, or back over the diagram and hidden until the pointer reaches the top edge.
     Pokaz(vkl, false);
+    if (razmer_okna) razmer_okna();
 }
 
 } // namespace pult

@@ -35,6 +35,8 @@ public:
     void Ne_Skrivat(bool vkl, bool vert_prokrutka);
     /** The bar is shown (N1 visible). */
     bool Pokazano() const;
+    /** The bar is shown for good above the diagram (it then takes vis_menu rows of the window). */
+    bool V_Makete() const { return v_maket_; }
 
     QMenuBar *bar = nullptr;           ///< the bar itself
     std::array<QAction *, 11> N{};     ///< N[1] .. N[10]: the top-level items
@@ -45,6 +47,8 @@ public:
     std::function<void(int)> spravka;        ///< report 1..3 (по составам, по подходам, по графикам курсирования)
     std::function<void(int, int)> sformirovat; ///< formation menu: direction 1..3 (I1..I3), item 1..7
     std::function<void(int)> sdvig;          ///< the diagram's controls move by this many rows (show: -vis_menu)
+    /** The window's size is fitted to the screen again after the bar came into or left the layout. */
+    std::function<void()> razmer_okna;
 
 private:
     void Pokaz(bool da, bool bez_ramki);

@@ -162,7 +162,16 @@ void TKnopki_Pulta::Podskazki(bool da)
 void TKnopki_Pulta::Najata(int n, bool shift)
 {
     if (TKnopka_Pulta *k = Knopka(n)) k->setDown(true);
+    // Shift with a station key opens the station's task dialog: the release of this press hands it the focus.
+    if (shift && n >= 17 && n <= 28) fokus_ojidaet_ = true;
     Najat_Knopku(n, shift);
+}
+
+void TKnopki_Pulta::Fokus_Posle_Otkritiya()
+{
+    if (!fokus_ojidaet_) return;
+    fokus_ojidaet_ = false;
+    if (fokus_zadan_dsp) fokus_zadan_dsp();
 }
 
 void TKnopki_Pulta::Otpushena(int n)
@@ -172,7 +181,7 @@ void TKnopki_Pulta::Otpushena(int n)
         Otpustit_Podsvet();
     else
         Otpustit_Knopku();
-    if (fokus_zadan_dsp) fokus_zadan_dsp();
+    Fokus_Posle_Otkritiya();
 }
 
 void TKnopki_Pulta::Otpustit_Vse()
@@ -219,7 +228,7 @@ bool TKnopki_Pulta::Klavisha_Otpushena(QKeyEvent *e)
         Otpustit_Podsvet();
     else
         Otpustit_Knopku();
-    if (fokus_zadan_dsp) fokus_zadan_dsp();
+    Fokus_Posle_Otkritiya();
     return false;
 }
 

@@ -56,7 +56,8 @@ public:
     void Ust_Klavishi(bool vkl) { klavishi_vkl_ = vkl; }
     bool Klavishi() const { return klavishi_vkl_; }
 
-    /** Gives the keyboard focus to the task dialog when it is shown (the main window plugs it in). */
+    /** Gives the keyboard focus to the task dialog when it is shown (the main window plugs it in). Called
+     *  once, on the release that follows a press that opened the dialog (Shift with a station key). */
     std::function<void()> fokus_zadan_dsp;
 
     /** A press of button n as from the mouse: the command, and the button shown down. */
@@ -71,6 +72,7 @@ private:
     bool Klavisha_Najata(QKeyEvent *e);
     bool Klavisha_Otpushena(QKeyEvent *e);
     void Otpustit_Vse();
+    void Fokus_Posle_Otkritiya();
 
     QWidget *okno_;
     TKnopka_Pulta *knopki_[35] = {};
@@ -78,6 +80,7 @@ private:
     bool klavishi_vkl_ = true;
     int derjit_vk_ = 0;      ///< the hot key whose press is in progress (0 none)
     int derjit_knopku_ = 0;  ///< the button that hot key pressed
+    bool fokus_ojidaet_ = false; ///< a task dialog was opened: the next release hands it the focus
 };
 
 } // namespace pult

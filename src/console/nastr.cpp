@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 
 namespace pult {
 
@@ -82,6 +83,13 @@ TForm_Nastr::TForm_Nastr(QWidget *parent)
         if (mas_nastr.size() > 4) mas_nastr[4] = static_cast<uint8_t>(v);
     });
     yarkost_fona = TrackBar_Yarkost->value();
+
+    // The pointer over the window or any of its controls counts as a move over the window.
+    setMouseTracking(true);
+    for (QWidget *w : findChildren<QWidget *>()) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
 }
 
 TForm_Nastr::~TForm_Nastr() { delete ui; }
@@ -233,6 +241,24 @@ void TForm_Nastr::showEvent(QShowEvent *e)
     pokazano_ = true;
     if (deistviya_vkl) deistviya_vkl(false);
     QWidget::showEvent(e);
+    // The window takes the keyboard when it opens, with a window manager or without one (a bare X server
+    // gives a newly shown window no focus); the window system maps it first.
+    Vzyat_Fokus();
+    QTimer::singleShot(0, this, &TForm_Nastr::Vzyat_Fokus);
+    QTimer::singleShot(50, this, &TForm_Nastr::Vzyat_Fokus);
+}
+
+void TForm_Nastr::Vzyat_Fokus()
+{
+    if (!isVisible()) return;
+    raise();
+    activateWindow();
+    if (QWidget *f = focusWidget(); f && f->window() == this) {
+        f->setFocus(Qt::ActiveWindowFocusReason);
+    } else {
+        setFocus(Qt::ActiveWindowFocusReason);
+        focusNextChild();
+    }
 }
 
 void TForm_Nastr::hideEvent(QHideEvent *e)
@@ -257,6 +283,12 @@ void TForm_Nastr::mouseMoveEvent(QMouseEvent *e)
 {
     if (mysh_nad_oknom) mysh_nad_oknom();
     QWidget::mouseMoveEvent(e);
+}
+
+bool TForm_Nastr::eventFilter(QObject *obj, QEvent *e)
+{
+    if (e->type() == QEvent::MouseMove && mysh_nad_oknom) mysh_nad_oknom();
+    return QWidget::eventFilter(obj, e);
 }
 
 } // namespace pult

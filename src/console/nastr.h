@@ -75,9 +75,12 @@ protected:
     void hideEvent(QHideEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
+    bool eventFilter(QObject *obj, QEvent *e) override;
 
 private:
     void Ust_Iz_Baitov();
+    /** Raises and activates the window and gives the keyboard focus to its control that had it last. */
+    void Vzyat_Fokus();
     void Fon_Izmenen(int bait, int znach);
 
     Ui::TForm_Nastr *ui;

@@ -9,6 +9,8 @@
 #include "display/sekzii.h"
 #include "model/sim_loop.h"
 
+#include <algorithm>
+
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -20,29 +22,27 @@
 
 namespace pult {
 
-TRazmer_Okna Vich_Razmer_Okna(QSize ekran, int W, int H, int ramka_shir, int ramka_vis)
+TRazmer_Okna Vich_Razmer_Okna(const TEkran_Okna &e, int W, int H)
 {
     TRazmer_Okna r;
-    if (ekran == QSize(W, H)) {
+    if (e.ekran == QSize(W, H)) {
         r.bez_ramki = true;
-        r.klient_shir = W;
-        r.klient_vis = H;
+        r.klient_shir = r.okno_shir = W;
+        r.klient_vis = r.okno_vis = H - 1;
         return r;
     }
-    if (ekran.width() < W) {
-        r.gor_prokrutka = true;
-        r.klient_shir = ekran.width() - ramka_shir;
-    } else {
-        r.klient_shir = W;
+    // The room inside the border and below a menu bar; a scroll bar in one direction takes room from the
+    // other, so the two decisions are made until they hold together.
+    const int shir = std::max(1, e.dostupno.width() - e.ramka_shir);
+    const int vis = std::max(1, e.dostupno.height() - e.ramka_vis - e.menu_vis);
+    for (int i = 0; i < 2; ++i) {
+        r.gor_prokrutka = W > shir - (r.vert_prokrutka ? e.prokrutka : 0);
+        r.vert_prokrutka = H - 1 > vis - (r.gor_prokrutka ? e.prokrutka : 0);
     }
-    // A bordered window exactly as high as the screen would hide the diagram's bottom rows (the station keys)
-    // under its border: it scrolls instead.
-    if (ekran.height() < H || ekran.height() == H) {
-        r.vert_prokrutka = true;
-        r.klient_vis = ekran.height() - ramka_vis;
-    } else {
-        r.klient_vis = H - 1;
-    }
+    r.klient_shir = r.gor_prokrutka ? shir - (r.vert_prokrutka ? e.prokrutka : 0) : W;
+    r.klient_vis = r.vert_prokrutka ? vis - (r.gor_prokrutka ? e.prokrutka : 0) : H - 1;
+    r.okno_shir = r.klient_shir + (r.vert_prokrutka ? e.prokrutka : 0);
+    r.okno_vis = r.klient_vis + (r.gor_prokrutka ? e.prokrutka : 0) + e.menu_vis;
     return r;
 }
 
@@ -50,27 +50,35 @@ TRazmer_Okna Ust_Okno_Po_Vidu(QWidget *okno, QScrollArea *oblast, int menu_vis)
 {
     QScreen *scr = okno->screen();
     const QRect ekran = scr ? scr->geometry() : QRect(0, 0, 1920, 1080);
-    const int W = vid_mnemo.shir, H = vid_mnemo.vis;
-    const int ramka_shir = okno->frameGeometry().width() - okno->geometry().width();
-    const int ramka_vis = okno->frameGeometry().height() - okno->geometry().height() + menu_vis;
-    const TRazmer_Okna r = Vich_Razmer_Okna(ekran.size(), W, H, ramka_shir, ramka_vis);
+    const QRect dostupno = scr ? scr->availableGeometry() : ekran;
+    TEkran_Okna e;
+    e.ekran = ekran.size();
+    e.dostupno = dostupno.size();
+    e.ramka_shir = okno->frameGeometry().width() - okno->geometry().width();
+    e.ramka_vis = okno->frameGeometry().height() - okno->geometry().height();
+    e.menu_vis = menu_vis;
+    e.prokrutka = okno->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const TRazmer_Okna r = Vich_Razmer_Okna(e, vid_mnemo.shir, vid_mnemo.vis);
     if (oblast) {
         oblast->setHorizontalScrollBarPolicy(r.gor_prokrutka ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         oblast->setVerticalScrollBarPolicy(r.vert_prokrutka ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         oblast->setFrameShape(QFrame::NoFrame);
     }
+    // Changing the flags of a shown window hides it: only a real change is made.
+    if (bool(okno->windowFlags() & Qt::FramelessWindowHint) != r.bez_ramki)
+        okno->setWindowFlag(Qt::FramelessWindowHint, r.bez_ramki);
+    okno->setFixedSize(r.okno_shir, r.okno_vis);
     if (r.bez_ramki) {
-        okno->setWindowFlag(Qt::FramelessWindowHint, true);
-        okno->setFixedSize(ekran.size());
         okno->move(ekran.topLeft());
-        return r;
+    } else {
+        // Kept inside the available area: a window that scrolls starts at its top left corner.
+        QPoint p = okno->pos();
+        const int max_x = dostupno.right() + 1 - r.okno_shir - e.ramka_shir;
+        const int max_y = dostupno.bottom() + 1 - r.okno_vis - e.ramka_vis;
+        p.setX(std::clamp(p.x(), dostupno.left(), std::max(dostupno.left(), max_x)));
+        p.setY(std::clamp(p.y(), dostupno.top(), std::max(dostupno.top(), max_y)));
+        okno->move(p);
     }
-    okno->setWindowFlag(Qt::FramelessWindowHint, false);
-    const int sb = okno->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    // The visible diagram area keeps the sizes computed; a scroll bar adds its own breadth beside it.
-    const int shir = r.klient_shir + (r.vert_prokrutka ? sb : 0);
-    const int vis = r.klient_vis + menu_vis + (r.gor_prokrutka ? sb : 0);
-    okno->setFixedSize(std::min(shir, ekran.width() - ramka_shir), vis);
     return r;
 }
 
@@ -146,7 +154,9 @@ void Podkluchit_Displei()
     shagi.Ris_Cifra_Chas = [](int poz, int cifra) { Ris_Cifra_Chas(poz, cifra); };
     shagi.Ris_Dvoetochie = [](bool gorit) { Ris_Dvoetochie(gorit); };
     shagi.Ris_Faza_Mig = [](int faza) { Ris_Faza_Mig(faza); };
-    shagi.Vikl_Podsvet = [] { Ust_Podsvet(0, 1); };
+    shagi.Vikl_Podsvet = [] {
+        if (podsvet_vkl) Ust_Podsvet(0, 1);
+    };
     shagi.Ris_Lamp = [](int lamp, int sost) { Ris_Lamp(lamp, sost); };
 }
 

@@ -15,20 +15,33 @@ namespace pult {
 /** How the main window is sized for a view: one picture pixel is one screen pixel. */
 struct TRazmer_Okna {
     bool bez_ramki = false;       ///< the view is exactly the screen: borderless, full screen
-    bool gor_prokrutka = false;   ///< the screen is narrower than the view
-    bool vert_prokrutka = false;  ///< the screen is lower than the view, or a bordered window as high as it
+    bool gor_prokrutka = false;   ///< the diagram is wider than the room for it
+    bool vert_prokrutka = false;  ///< the diagram is higher than the room for it
     int klient_shir = 0;          ///< width of the visible diagram area (viewport)
     int klient_vis = 0;           ///< height of the visible diagram area (viewport)
+    int okno_shir = 0;            ///< width of the window without its border (viewport and scroll bar)
+    int okno_vis = 0;             ///< height of the window without its border (viewport, scroll bar, menu bar)
 };
 
-/** Sizing of a view W x H (the diagram W x (H - 1)) on a screen; ramka_vis = the height the border and the menu
- *  bar add, ramka_shir = the width the border adds. */
-TRazmer_Okna Vich_Razmer_Okna(QSize ekran, int W, int H, int ramka_shir = 0, int ramka_vis = 0);
+/** The room a window has on a screen. */
+struct TEkran_Okna {
+    QSize ekran;          ///< the whole screen
+    QSize dostupno;       ///< its available area (without the desktop's panels)
+    int ramka_shir = 0;   ///< the width the window's border adds
+    int ramka_vis = 0;    ///< the height the window's border adds
+    int menu_vis = 0;     ///< the height of a menu bar shown for good above the diagram
+    int prokrutka = 0;    ///< the breadth of a scroll bar
+};
 
-/** Sizes the main window okno for the view of the last composition on its screen: borderless over the whole
- *  screen when the view is exactly the screen, else a bordered window that cannot be resized, with scroll bars of
- *  oblast (the scroll area holding the diagram) where the screen is smaller. menu_vis = height of a shown menu
- *  bar. Returns the sizing chosen. */
+/** Sizing of a view W x H (the diagram W x (H - 1)): borderless W x (H - 1) when the screen is exactly W x H;
+ *  else a bordered window that fits the available area with its border, menu bar and scroll bars, the
+ *  diagram scrolled in the direction(s) where it does not fit. */
+TRazmer_Okna Vich_Razmer_Okna(const TEkran_Okna &e, int W, int H);
+
+/** Sizes the main window okno for the view of the last composition on its screen: borderless when the view is
+ *  exactly the screen, else a bordered window that cannot be resized and lies in the screen's available area,
+ *  with scroll bars of oblast (the scroll area holding the diagram) where the diagram does not fit.
+ *  menu_vis = height of a menu bar shown for good. Returns the sizing chosen. */
 TRazmer_Okna Ust_Okno_Po_Vidu(QWidget *okno, QScrollArea *oblast, int menu_vis = 0);
 
 /** Puts "Свернуть" and "Закрыть" at the right end of the menu bar (a menu bar of their own in its corner). */

@@ -124,7 +124,9 @@ bool Stroim_Pereg()
             // against its record.
             return ok = Oshibka_Formata(Blok::Graph_Peregon);
         } else {
-            Pereg.Add(std::make_unique<TRec_Pereg>());
+            auto p = std::make_unique<TRec_Pereg>();
+            p->napr_ab_cel = 2; // no direction change pending
+            Pereg.Add(std::move(p));
         }
         return true;
     });
@@ -190,7 +192,11 @@ bool Postroenie_Tablic()
     if (!Stroim_Stanz() || !Stroim_Zadan_DSP()) return false;
     Strel.Clear();
     Strel.Add(nullptr);
-    for (int i = 1; i <= Zagolovok(2); ++i) Strel.Add(std::make_unique<TRec_Strel>());
+    for (int i = 1; i <= Zagolovok(2); ++i) {
+        auto s = std::make_unique<TRec_Strel>();
+        s->polojenie_cel = 2; // no throw pending
+        Strel.Add(std::move(s));
+    }
     if (!Stroim_Str() || !Stroim_Gr_Str() || !Stroim_Pereg() || !Stroim_Ochered() || !Stroim_Schetchiki())
         return false;
     Stroim_Massivi();

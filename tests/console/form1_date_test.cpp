@@ -1,6 +1,7 @@
 /** @file form1_date_test.cpp The main window and the date window: creation on good and broken data, the speed
  *  and pause keys by physical key, closing (deferred under a box, a failed write), the date check. */
 #include "console/date_okno.h"
+#include "console/glavnoe_menu.h"
 #include "falsh_porty.h"
 #include "console/form1.h"
 #include "console/nastr.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -355,4 +357,70 @@ TEST_F(Okna, ClosingWaitsForTheStackAndEndsEvenWhenAWriteFails)
     form1->close();
     EXPECT_EQ(shagi_zakritiya, (std::vector<QString>{"save", "speed"}));
     shagi.Sohr_Sostoyanie = nullptr;
+}
+
+TEST_F(Okna, WhileTheSettingsAreShownNoConsoleKeyActsAndEscOnlyHidesThem)
+{
+    Sozdat();
+    ASSERT_FALSE(oshibka_dat);
+    TForm_Nastr nastr;
+    form1->Podkl_Nastr(&nastr);
+    ASSERT_TRUE(nastr.FormCreate(false));
+    form1->Posle_Kompozicii();
+    Start_Modeli();
+    form1->show();
+    QWidget *w = form1.get();
+    Najat(w, VK::F1 + 3, Qt::Key_F4);
+    ASSERT_EQ(vibr_stanz, 4) << "the console works before the settings are shown";
+
+    form1->menu->nastroiki();
+    QApplication::processEvents();
+    ASSERT_TRUE(nastr.isVisible());
+    // Keys that reach the main window or the settings act on neither the console nor the speed.
+    Najat(w, VK::F1 + 4, Qt::Key_F5);
+    Najat(w, VK::Oem_Plus, Qt::Key_Equal);
+    Najat(nastr.SpinEdit_Vsego_Zagr, '1', Qt::Key_1);
+    Najat(nastr.SpinEdit_Vsego_Zagr, VK::Oem_Plus, Qt::Key_Equal);
+    EXPECT_EQ(vibr_stanz, 4);
+    EXPECT_EQ(knopka_nach, 0) << "a digit typed into the settings pressed a route key";
+    EXPECT_EQ(mnoj_vremeni, 0);
+    // Activating the main window while the settings are shown does not switch the hot keys on.
+    form1->activateWindow();
+    QEvent aktiv(QEvent::ActivationChange);
+    QApplication::sendEvent(w, &aktiv);
+    Najat(w, VK::F1 + 4, Qt::Key_F5);
+    EXPECT_EQ(vibr_stanz, 4);
+
+    // Esc in the settings hides them and nothing else.
+    Najat(nastr.SpinEdit_Vsego_Zagr, VK::Escape, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(nastr.isVisible());
+    EXPECT_TRUE(form1->isVisible());
+    EXPECT_EQ(koncov, 0);
+    // Hidden again: the console's keys are back.
+    Najat(w, VK::Oem_Plus, Qt::Key_Equal);
+    EXPECT_EQ(mnoj_vremeni, 1);
+    Najat(w, VK::F1 + 4, Qt::Key_F5);
+    EXPECT_EQ(vibr_stanz, 5);
+}
+
+TEST_F(Okna, TheSettingsWindowTakesTheKeyboardWhenItOpens)
+{
+    Sozdat();
+    ASSERT_FALSE(oshibka_dat);
+    TForm_Nastr nastr;
+    form1->Podkl_Nastr(&nastr);
+    ASSERT_TRUE(nastr.FormCreate(false));
+    form1->Posle_Kompozicii();
+    form1->show();
+    form1->activateWindow();
+    QApplication::processEvents();
+    form1->menu->nastroiki();
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(QApplication::activeWindow(), &nastr);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), &nastr);
 }

@@ -3,6 +3,7 @@
 #include "../interlocking/uchastok.h"
 
 #include "console/knopki_pulta.h"
+#include "console/shema_vidzhet.h"
 #include "platform/qt/klavishi_vk.h"
 
 #include <QApplication>
@@ -180,6 +181,55 @@ TEST_F(Knopki, PausedConsoleRefusesHotKeys)
     EXPECT_FALSE(knopka_najata);
     Nazhat(Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_EQ(dialog, 3);
+}
+
+TEST_F(Knopki, OnlyTheReleaseAfterTheTaskDialogOpenedHandsItTheFocus)
+{
+    int fokus = 0;
+    pult->fokus_zadan_dsp = [&] { ++fokus; };
+    Nazhat(Qt::Key_F2);
+    Otpustit(Qt::Key_F2);
+    Mysh(pult->Knopka(19), QEvent::MouseButtonPress, Qt::LeftButton);
+    Mysh(pult->Knopka(19), QEvent::MouseButtonRelease, Qt::LeftButton);
+    EXPECT_EQ(fokus, 0) << "no dialog was opened";
+    Nazhat(Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_EQ(dialog, 1);
+    EXPECT_EQ(fokus, 0) << "not on the press";
+    Otpustit(Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(fokus, 1);
+    // Later releases, by key or by mouse, leave the focus where the trainee put it.
+    Nazhat(Qt::Key_F3);
+    Otpustit(Qt::Key_F3);
+    Mysh(pult->Knopka(20), QEvent::MouseButtonPress, Qt::LeftButton);
+    Mysh(pult->Knopka(20), QEvent::MouseButtonRelease, Qt::LeftButton);
+    EXPECT_EQ(fokus, 1);
+    // A Shift-click on a station key opens the dialog too: its release hands the focus once.
+    Mysh(pult->Knopka(21), QEvent::MouseButtonPress, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(dialog, 5);
+    Mysh(pult->Knopka(21), QEvent::MouseButtonRelease, Qt::LeftButton);
+    Mysh(pult->Knopka(21), QEvent::MouseButtonRelease, Qt::LeftButton);
+    EXPECT_EQ(fokus, 2);
+}
+
+/** The end of a selection as the program hooks it up: the highlight goes out only when it is on. */
+TEST_F(Uchastok, TheEndOfASelectionPutsOutOnlyAHighlightThatIsOn)
+{
+    Podkluchit_Displei();
+    Podkl_Zavisimosti();
+    const int k = Stanz.Item(2).mas_pereg.at(0);
+    const int strelka = Dat(Zapis_Pereg(k) + (Per(k).napr_ab != 0 ? 8 : 7));
+    ASSERT_GT(strelka, 0);
+    for (const bool podsvet : {false, true}) {
+        Knopka(18); // station 2 selected for 20 s
+        ASSERT_EQ(vibr_stanz, 2);
+        if (podsvet) Ust_Podsvet(2, 1);
+        else Ris_Lamp(strelka, Lamp::Svetlo); // the arrow lit by something else than the highlight
+        ASSERT_EQ(podsvet_vkl, podsvet);
+        Shagi(205);
+        EXPECT_EQ(vibr_stanz, 0);
+        EXPECT_FALSE(podsvet_vkl);
+        EXPECT_EQ(Lampa(strelka), podsvet ? Lamp::Temno : Lamp::Svetlo) << "highlight " << podsvet;
+    }
 }
 
 } // namespace pult::test

@@ -157,20 +157,50 @@ TEST_F(NastrTest, NewSaveIntervalRestartsTheCount)
 
 TEST(RazmerOkna, ByScreenAndView)
 {
-    struct { QSize ekran; int W, H; bool bez, gor, vert; int shir, vis; } sl[] = {
-        {{1920, 1080}, 1920, 1080, true, false, false, 1920, 1080},  // exactly the screen: borderless
-        {{1920, 1200}, 1280, 1024, false, false, false, 1280, 1023}, // larger screen: the view's size
-        {{1920, 1023}, 1280, 1024, false, false, true, 1280, 1023 - 30}, // one pixel lower than the view
-        {{1920, 1024}, 1280, 1024, false, false, true, 1280, 1024 - 30}, // as high as the view: it scrolls
-        {{1024, 1200}, 1280, 1024, false, true, false, 1024 - 8, 1023},  // narrower
+    // A border of 8 x 30 pixels, scroll bars 16 pixels broad.
+    struct Sluchai {
+        const char *chto;
+        QSize ekran, dostupno;
+        int menu, W, H;
+        bool bez, gor, vert;
+        int shir, vis, okno_shir, okno_vis;
     };
-    for (const auto &s : sl) {
-        const TRazmer_Okna r = Vich_Razmer_Okna(s.ekran, s.W, s.H, 8, 30);
-        EXPECT_EQ(r.bez_ramki, s.bez) << s.ekran.width() << "x" << s.ekran.height();
-        EXPECT_EQ(r.gor_prokrutka, s.gor) << s.ekran.width() << "x" << s.ekran.height();
-        EXPECT_EQ(r.vert_prokrutka, s.vert) << s.ekran.width() << "x" << s.ekran.height();
-        EXPECT_EQ(r.klient_shir, s.shir) << s.ekran.width() << "x" << s.ekran.height();
-        EXPECT_EQ(r.klient_vis, s.vis) << s.ekran.width() << "x" << s.ekran.height();
+    const Sluchai sl[] = {
+        {"exactly the screen: borderless, one row short of it", {1920, 1080}, {1920, 1080}, 0, 1920, 1080,
+         true, false, false, 1920, 1079, 1920, 1079},
+        {"a larger screen: the view's size", {1920, 1200}, {1920, 1200}, 0, 1280, 1024,
+         false, false, false, 1280, 1023, 1280, 1023},
+        {"one pixel lower than the view", {1920, 1023}, {1920, 1023}, 0, 1280, 1024,
+         false, false, true, 1280, 993, 1296, 993},
+        {"as high as the view: the border does not leave room", {1920, 1024}, {1920, 1024}, 0, 1280, 1024,
+         false, false, true, 1280, 994, 1296, 994},
+        {"narrower: the horizontal bar below the diagram", {1024, 1200}, {1024, 1200}, 0, 1280, 1024,
+         false, true, false, 1016, 1023, 1016, 1039},
+        {"1920x1080 view on 1280x1024: both bars inside the screen", {1280, 1024}, {1280, 1024}, 0, 1920, 1080,
+         false, true, true, 1256, 978, 1272, 994},
+        {"1920x1080 view on 1024x768", {1024, 768}, {1024, 768}, 0, 1920, 1080,
+         false, true, true, 1000, 722, 1016, 738},
+        {"a desktop panel takes 40 rows", {1920, 1080}, {1920, 1040}, 0, 1280, 1024,
+         false, false, true, 1280, 1010, 1296, 1010},
+        {"a menu bar shown for good makes the window higher", {1920, 1200}, {1920, 1200}, 20, 1280, 1024,
+         false, false, false, 1280, 1023, 1280, 1043},
+        {"the vertical bar takes the width the diagram just had", {1288, 900}, {1288, 900}, 0, 1280, 1024,
+         false, true, true, 1264, 854, 1280, 870},
+    };
+    for (const Sluchai &s : sl) {
+        const TEkran_Okna e{s.ekran, s.dostupno, 8, 30, s.menu, 16};
+        const TRazmer_Okna r = Vich_Razmer_Okna(e, s.W, s.H);
+        EXPECT_EQ(r.bez_ramki, s.bez) << s.chto;
+        EXPECT_EQ(r.gor_prokrutka, s.gor) << s.chto;
+        EXPECT_EQ(r.vert_prokrutka, s.vert) << s.chto;
+        EXPECT_EQ(r.klient_shir, s.shir) << s.chto;
+        EXPECT_EQ(r.klient_vis, s.vis) << s.chto;
+        EXPECT_EQ(r.okno_shir, s.okno_shir) << s.chto;
+        EXPECT_EQ(r.okno_vis, s.okno_vis) << s.chto;
+        if (!r.bez_ramki) {
+            EXPECT_LE(r.okno_shir + 8, s.dostupno.width()) << s.chto;
+            EXPECT_LE(r.okno_vis + 30, s.dostupno.height()) << s.chto;
+        }
     }
 }
 
@@ -193,13 +223,16 @@ TEST(RazmerOkna, AppliedToAWindowOnItsScreen)
     r = Ust_Okno_Po_Vidu(&okno, oblast);
     EXPECT_TRUE(r.bez_ramki);
     EXPECT_TRUE(okno.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(okno.maximumSize(), ekran);
+    EXPECT_EQ(okno.maximumSize(), QSize(ekran.width(), ekran.height() - 1));
     vid_mnemo = {ekran.width() + 100, ekran.height() + 1, 100};
     r = Ust_Okno_Po_Vidu(&okno, oblast);
     EXPECT_FALSE(okno.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(oblast->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(oblast->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_LE(okno.maximumWidth(), ekran.width());
+    EXPECT_LE(okno.maximumHeight(), ekran.height());
+    const QRect dostupno = okno.screen()->availableGeometry();
+    EXPECT_TRUE(dostupno.contains(QRect(okno.pos(), okno.maximumSize()))) << "the whole window on the screen";
 }
 
 } // namespace

@@ -26,16 +26,14 @@
 
 namespace pult::test {
 
-/** Loads a line data file of the fixtures into the shared state, every switch and line section at rest. */
+/** Loads a line data file of the fixtures into the shared state as start-up builds it (every switch and line
+ *  section at rest). */
 inline bool Zagruzit_Liniyu(const QString &put)
 {
     Sbros_Sostoyaniya();
     QFile f(put);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    if (!Chtenie_Dannih_Iz(f.readAll()) || !Prov_Nalichiya_Blokov() || !Postroenie_Tablic()) return false;
-    for (size_t i = 1; i < Strel.Count(); ++i) Strel.Item(i).polojenie_cel = 2;
-    for (size_t k = 1; k < Pereg.Count(); ++k) Pereg.Item(k).napr_ab_cel = 2;
-    return true;
+    return Chtenie_Dannih_Iz(f.readAll()) && Prov_Nalichiya_Blokov() && Postroenie_Tablic();
 }
 
 /** Section states and lamp numbers of the fixture. */

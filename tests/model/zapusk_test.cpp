@@ -168,6 +168,22 @@ TEST_F(Zapusk, AFreshStartDeletesTheGraphPicturesButKeepsTheNormativeGraph)
     EXPECT_GT(Stanz.Count(), 0u);
 }
 
+TEST_F(Zapusk, AFreshStartHasNoSwitchThrowAndNoDirectionChangePending)
+{
+    Fail(QStringLiteral("data.dat"), dannie);
+    ASSERT_TRUE(Sozdanie_Modeli());
+    ASSERT_GT(Strel.Count(), 1u);
+    ASSERT_GT(Pereg.Count(), 1u);
+    for (size_t i = 1; i < Strel.Count(); ++i) {
+        EXPECT_EQ(Strel.Item(i).polojenie_cel, 2) << "switch " << i;
+        EXPECT_EQ(Strel.Item(i).schet_perevoda, 0) << "switch " << i;
+    }
+    for (size_t k = 1; k < Pereg.Count(); ++k) {
+        EXPECT_EQ(Pereg.Item(k).napr_ab_cel, 2) << "line section " << k;
+        EXPECT_EQ(Pereg.Item(k).schet_smeni, 0) << "line section " << k;
+    }
+}
+
 TEST_F(Zapusk, TheSavedStateTakesItsPlaceInTheOrderOfTheSteps)
 {
     Fail(QStringLiteral("data.dat"), dannie);
