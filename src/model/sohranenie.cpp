@@ -2,6 +2,7 @@
 #include "model/sohranenie.h"
 
 #include "model/globals.h"
+#include "model/grafik_port.h"
 #include "model/pomoshniki.h"
 #include "model/oshibka_programmi.h"
 #include "model/porty.h"
@@ -604,10 +605,7 @@ void Sohr_Sostoyanie(bool pisat)
     save_stream = Postroit_Obraz();
     if (!pisat || !sohranenie) return;
     Zapisat_Save_Sav();
-    if (sohr_porty.zapis_gid) {
-        QString prichina;
-        if (!sohr_porty.zapis_gid(&prichina)) Oshibka(QStringLiteral("Не удалось записать GID.bmp: ") + prichina);
-    }
+    if (!Grafik().Sohr_GID(QStringLiteral("GID.bmp"))) Oshibka(QStringLiteral("Не удалось записать GID.bmp"));
 }
 
 bool Zapisat_Save_Err()

@@ -35,8 +35,6 @@ struct TSohr_Porty {
     /** Runs f with the highlight of the selected station taken off and put back after, all without a repaint
      *  on screen in between, so that the lamp states in the image are those without the highlight. */
     std::function<void(const std::function<void()> &f)> bez_podsveta;
-    /** Writes the executed-movement graph as "GID.bmp"; false with the reason when the write failed. */
-    std::function<bool(QString *oshibka)> zapis_gid;
     /** The phase of the flashing lamps (header byte 11), kept by the display. */
     std::function<int()> faza_miganiya;
 };
@@ -49,7 +47,7 @@ extern TSohr_Porty sohr_porty;
 QByteArray Postroit_Obraz();
 
 /** Rebuilds the image into save_stream; with pisat (and sohranenie on) also sets the earlier copies aside and
- *  writes "Save.sav" and "GID.bmp". A failed write throws (the exception hook shows it); "Save.sav" is then the
+ *  writes "Save.sav" and, through the plotting port, "GID.bmp". A failed write throws (the exception hook shows it); "Save.sav" is then the
  *  last complete one. */
 void Sohr_Sostoyanie(bool pisat);
 

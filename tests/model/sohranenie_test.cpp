@@ -1,7 +1,9 @@
 /** @file sohranenie_test.cpp The saved state: round trip, byte layout, refused files, the markers of open boxes,
  *  the earlier copies, failed writes and "save-err.sav". */
 #include "liniya.h"
+#include "model/grafik_port.h"
 #include "model/oshibka_programmi.h"
+#include "model/sim_loop.h"
 #include "model/sohranenie.h"
 #include "model/zapusk.h"
 #include "platform/sys/oshibka.h"
@@ -598,34 +600,56 @@ TEST_F(Sohranenie, AFailedWriteIsReportedAndLeavesTheLastStateAndItsCopies)
     EXPECT_EQ(Minuta(kat.Put(QStringLiteral("Save01.sav"))), 1);
 }
 
-TEST_F(Sohranenie, AFailedPictureIsReportedAfterTheStateIsWritten)
+namespace {
+
+/** A plotting port whose picture writes are counted and may fail. */
+struct TGrafik_Zapis : TPort_Grafik {
+    QStringList zapisi;
+    bool udacha = true;
+    bool Sohr_GID(const QString &imya) override
+    {
+        zapisi << imya;
+        return udacha;
+    }
+};
+
+} // namespace
+
+TEST_F(Sohranenie, TheGraphPictureIsWrittenAfterTheStateAndAFailureIsReported)
 {
-    sohr_porty.zapis_gid = [](QString *pochemu) {
-        *pochemu = QStringLiteral("диск полон");
-        return false;
-    };
+    TGrafik_Zapis g;
+    Ust_Port_Grafik(&g);
+    Sohr_Sostoyanie(true);
+    EXPECT_EQ(g.zapisi, QStringList{QStringLiteral("GID.bmp")});
+    g.udacha = false;
+    tek_min = 7;
     try {
         Sohr_Sostoyanie(true);
         ADD_FAILURE() << "a failed picture was taken for a success";
     } catch (const EPult &e) {
-        EXPECT_EQ(e.Tekst(), QStringLiteral("Не удалось записать GID.bmp: диск полон"));
+        EXPECT_EQ(e.Tekst(), QStringLiteral("Не удалось записать GID.bmp"));
     }
-    EXPECT_EQ(Prov_Obraz(Prochitat(kat.Put(QStringLiteral("Save.sav")))), Otkaz_Sohr::Net);
+    EXPECT_EQ(Minuta(kat.Put(QStringLiteral("Save.sav"))), 7);
+    // Only the state is rebuilt every second, without the picture.
+    Sohr_Sostoyanie(false);
+    EXPECT_EQ(g.zapisi.size(), 2);
+    Ust_Port_Grafik(nullptr);
 }
 
 TEST_F(Sohranenie, WithSavingOffOnlyTheImageIsRebuilt)
 {
-    int gid = 0;
-    sohr_porty.zapis_gid = [&gid](QString *) { return ++gid > 0; };
+    TGrafik_Zapis g;
+    Ust_Port_Grafik(&g);
     sohranenie = false;
     Sohr_Sostoyanie(true);
     EXPECT_FALSE(save_stream.isEmpty());
     EXPECT_TRUE(kat.Snimok().isEmpty());
-    EXPECT_EQ(gid, 0);
+    EXPECT_TRUE(g.zapisi.isEmpty());
     sohranenie = true;
     Sohr_Sostoyanie(true);
-    EXPECT_EQ(gid, 1);
+    EXPECT_EQ(g.zapisi.size(), 1);
     EXPECT_EQ(Prochitat(kat.Put(QStringLiteral("Save.sav"))), save_stream);
+    Ust_Port_Grafik(nullptr);
 }
 
 // ---- save-err.sav -------------------------------------------------------------------------------------------
@@ -665,4 +689,95 @@ TEST_F(Sohranenie, SaveErrSavIsTheLastImageAndTheBoxSaysWhetherItWasWritten)
     ASSERT_EQ(soobsh.okna.size(), 1);
     EXPECT_EQ(soobsh.okna[0].tekst, QStringLiteral("сбой\r\n\r\nНе удалось записать save-err.sav"));
     EXPECT_FALSE(QFile::exists(kat.Put(QStringLiteral("save-err.sav"))));
+}
+
+// ---- Start-up ---------------------------------------------------------------------------------------------
+
+namespace {
+
+/** Start-up in a working directory of its own with the bundled line. */
+class Vosstanovlenie : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kat.Gotov());
+        Sbros_Sostoyaniya();
+        porty = {};
+        porty.soobsh = &okna;
+        kat.Skopirovat(QStringLiteral(PULT_DATA "/data.dat"), QStringLiteral("data.dat"));
+        Podkl_Sohranenie();
+    }
+    void TearDown() override
+    {
+        vosstanovlenie_sostoyaniya = nullptr;
+        zapis_save_err = nullptr;
+        shagi.Sohr_Sostoyanie = nullptr;
+        porty = {};
+        Sbros_Sostoyaniya();
+    }
+    /** A state of the bundled line at 23:59:58 on 31 December with a queued train, written as Save.sav. */
+    void Zapisat_Sostoyanie()
+    {
+        ASSERT_TRUE(Sozdanie_Modeli());
+        tek_chas = 23, tek_min = 59, tek_sek = 58, tek_den = 31, tek_mes = 12;
+        mas_nastr[19] = 1;
+        V_Ocheredi(2402, ochered_podhod.size() - 1).och_min_pribit = 12;
+        Sohr_Sostoyanie(true);
+        Sbros_Sostoyaniya();
+        porty.soobsh = &okna;
+    }
+
+    TVremenny_Katalog kat;
+    TFalsh_Porty okna;
+};
+
+} // namespace
+
+TEST_F(Vosstanovlenie, ASavedStateStartsWhereItStoppedWithoutDeletingThePictures)
+{
+    Zapisat_Sostoyanie();
+    kat.Zapisat(QStringLiteral("GID.bmp"), "BM");
+    kat.Zapisat(QStringLiteral("Speed.bmp"), "BM");
+    ASSERT_TRUE(Sozdanie_Modeli());
+    EXPECT_TRUE(Sostoyanie_Vosstanovleno());
+    EXPECT_TRUE(okna.soobsh.isEmpty()) << okna.soobsh.join('\n').toStdString();
+    EXPECT_EQ(tek_chas, 23);
+    EXPECT_EQ(tek_sek, 58);
+    EXPECT_EQ(tek_den, 31);
+    EXPECT_EQ(tek_mes, 12);
+    ASSERT_EQ(Poezd.Count(), 1u);
+    EXPECT_EQ(ochered_podhod[ochered_podhod.size() - 1]->Count(), 1u);
+    EXPECT_EQ(Poezd.Item(0).och_min_pribit, 12);
+    EXPECT_TRUE(QFile::exists(kat.Put(QStringLiteral("GID.bmp"))));
+    EXPECT_TRUE(QFile::exists(kat.Put(QStringLiteral("Speed.bmp"))));
+}
+
+TEST_F(Vosstanovlenie, ADamagedSavedStateEndsStartUpAndNothingIsWrittenOrDeleted)
+{
+    Zapisat_Sostoyanie();
+    QByteArray o = Prochitat(kat.Put(QStringLiteral("Save.sav")));
+    struct Sluchai {
+        const char *chto;
+        std::function<void(QByteArray &)> isportit;
+        QString tekst;
+    };
+    const Sluchai sluchai[] = {
+        {"обрезан", [](QByteArray &b) { b.chop(1); }, Tekst_Otkaza(Otkaz_Sohr::Format)},
+        {"очередь вне списка", [](QByteArray &b) { b[Dannie(b, 13) + 72] = 99; }, Tekst_Otkaza(Otkaz_Sohr::Format)},
+        {"версия 2087", [](QByteArray &b) { b[17] = 39; }, Tekst_Otkaza(Otkaz_Sohr::Versiya)},
+    };
+    for (const Sluchai &s : sluchai) {
+        QByteArray b = o;
+        s.isportit(b);
+        kat.Zapisat(QStringLiteral("Save.sav"), b);
+        for (const char *k : {"GID.bmp", "PGD.bmp", "Speed.bmp", "GDP.bmp"}) kat.Zapisat(QLatin1String(k), "BM");
+        const QStringList snimok = kat.Snimok();
+        Sbros_Sostoyaniya();
+        okna.Ochistit();
+        EXPECT_FALSE(Sozdanie_Modeli()) << s.chto;
+        EXPECT_TRUE(oshibka_dat) << s.chto;
+        EXPECT_FALSE(Sostoyanie_Vosstanovleno()) << s.chto;
+        EXPECT_EQ(okna.soobsh, QStringList{QStringLiteral("Ошибка!: ") + s.tekst}) << s.chto;
+        EXPECT_EQ(kat.Snimok(), snimok) << s.chto;
+    }
 }
