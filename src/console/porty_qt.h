@@ -18,6 +18,15 @@ public:
     {
         return okna_.Selektor(zagolovok, tekst, knopki);
     }
+    int Selektor_Ikona(const QString &zagolovok, const QString &tekst, const QStringList &knopki,
+                       Ikona_Okna ikona) override
+    {
+        using I = TOkna_Soobsh_Qt::Ikona;
+        return okna_.Selektor(zagolovok, tekst, knopki,
+                              ikona == Ikona_Okna::Oshibka  ? I::Oshibka
+                              : ikona == Ikona_Okna::Vopros ? I::Vopros
+                                                            : I::Info);
+    }
     /** Error boxes actually opened so far (a repeat of an open box is not opened again). */
     int Pokazano() const { return okna_.Pokazano(); }
 

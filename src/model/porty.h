@@ -17,6 +17,13 @@ enum class Vid_Okna {
     Preduprezhdenie, ///< a warning box (caption of its own, warning icon)
 };
 
+/** The icon of a selector box. */
+enum class Ikona_Okna {
+    Info,    ///< information
+    Oshibka, ///< error
+    Vopros,  ///< question
+};
+
 /** Message boxes. */
 class TPort_Soobsh {
 public:
@@ -26,6 +33,12 @@ public:
     /** Shows a selector box (simulated time runs on while it is open) and returns the index of the button
      *  pressed, or -1 when it was closed otherwise. */
     virtual int Selektor(const QString &zagolovok, const QString &tekst, const QStringList &knopki) { return 0; }
+    /** The same with the icon the box shows; a port without icons shows the box as Selektor does. */
+    virtual int Selektor_Ikona(const QString &zagolovok, const QString &tekst, const QStringList &knopki,
+                               Ikona_Okna ikona)
+    {
+        return Selektor(zagolovok, tekst, knopki);
+    }
 };
 
 /** Sound output. */

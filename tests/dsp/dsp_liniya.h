@@ -5,7 +5,7 @@
 #include "display/lampi.h"
 #include "display/sekzii.h"
 #include "dsp/podkl_dsp.h"
-#include "falsh_porty.h"
+#include "selektor_porti.h"
 #include "interlocking/komandi_pulta.h"
 #include "model/sim_loop.h"
 #include "interlocking/zavisimosti.h"
@@ -36,7 +36,7 @@ inline bool Zagruzit_Liniyu_DSP(const QString &put)
 /** Every test starts on the bundled line at 12:00:00.0 with the simulation running. */
 class DSP_Liniya : public ::testing::Test {
 protected:
-    TFalsh_Porty porti;
+    TSelektor_Porty porti;
 
     void SetUp() override
     {

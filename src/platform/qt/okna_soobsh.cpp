@@ -51,10 +51,17 @@ void TOkna_Soobsh_Qt::Oshibka(bool preduprezhdenie, const QString &zagolovok, co
 
 int TOkna_Soobsh_Qt::Selektor(const QString &zagolovok, const QString &tekst, const QStringList &knopki)
 {
+    return Selektor(zagolovok, tekst, knopki, Ikona::Info);
+}
+
+int TOkna_Soobsh_Qt::Selektor(const QString &zagolovok, const QString &tekst, const QStringList &knopki, Ikona ikona)
+{
     QMessageBox okno;
     okno.setWindowTitle(zagolovok);
     okno.setText(Norm_Perevodi_Strok(tekst));
-    okno.setIcon(QMessageBox::Information);
+    okno.setIcon(ikona == Ikona::Oshibka  ? QMessageBox::Critical
+                 : ikona == Ikona::Vopros ? QMessageBox::Question
+                                          : QMessageBox::Information);
     QList<QAbstractButton *> spisok;
     for (int i = 0; i < knopki.size(); ++i)
         spisok.push_back(okno.addButton(knopki[i], i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole));

@@ -20,6 +20,10 @@ public:
     void Oshibka(bool preduprezhdenie, const QString &zagolovok, const QString &tekst);
     /** A selector box; returns the index of the button pressed, or -1 when it was closed otherwise. */
     int Selektor(const QString &zagolovok, const QString &tekst, const QStringList &knopki);
+    /** The icon of a selector box. */
+    enum class Ikona { Info, Oshibka, Vopros };
+    /** The same with the icon given. */
+    int Selektor(const QString &zagolovok, const QString &tekst, const QStringList &knopki, Ikona ikona);
 
     /** Error boxes actually opened so far (a repeat of an open box is not opened again). */
     int Pokazano() const { return pokazano_; }
