@@ -2,6 +2,7 @@
 #include "model/grafik_port.h"
 
 #include "model/globals.h"
+#include "platform/sys/oshibka.h"
 #include "platform/sys/sistema.h"
 
 #include <algorithm>
@@ -24,7 +25,12 @@ TPort_Grafik &Grafik() { return *tek_port; }
 
 void Ust_Port_Grafik(TPort_Grafik *port) { tek_port = port ? port : &pustoi_port; }
 
-bool Grafik_Smena_Sutok()
+void Zapisat_GID(const QString &imya)
+{
+    if (!Grafik().Sohr_GID(imya)) Oshibka(QStringLiteral("Не удалось записать файл %1").arg(imya));
+}
+
+void Grafik_Smena_Sutok()
 {
     bool ok = true;
     if (sohranenie && mas_nastr.size() > 7 && mas_nastr[6] != 0) {
@@ -35,8 +41,9 @@ bool Grafik_Smena_Sutok()
         }
         ok = Grafik().Sohr_GID(Imya_GID(1));
     }
+    // The new day begins whether or not the day before could be kept.
     Grafik().RisPustGIDiGDP(1);
-    return ok;
+    if (!ok) Oshibka(QStringLiteral("Не удалось записать файл %1").arg(Imya_GID(1)));
 }
 
 void Grafik_3_Chasa() { Grafik().RisPustGIDiGDP(2); }

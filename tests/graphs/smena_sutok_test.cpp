@@ -1,6 +1,7 @@
 /** @file smena_sutok_test.cpp The change-of-day ring of executed-movement pictures and the do-nothing port. */
 #include "model/globals.h"
 #include "model/grafik_port.h"
+#include "platform/sys/oshibka.h"
 #include "vremenny_katalog.h"
 
 #include <QFile>
@@ -52,7 +53,7 @@ TEST_F(Smena_Sutok, RingOfThreeMovesOnAndTheCurrentPictureBecomesTheFirst)
     kat.Zapisat("GID_01.bmp", "odin");
     kat.Zapisat("GID_02.bmp", "dva");
     kat.Zapisat("GID_03.bmp", "tri");
-    EXPECT_TRUE(Grafik_Smena_Sutok());
+    Grafik_Smena_Sutok();
     EXPECT_EQ(Prochest("GID_01.bmp"), "tek");
     EXPECT_EQ(Prochest("GID_02.bmp"), "odin");
     EXPECT_EQ(Prochest("GID_03.bmp"), "dva");
@@ -65,7 +66,7 @@ TEST_F(Smena_Sutok, MissingFilesOfTheRingAreNoError)
     mas_nastr[6] = 1;
     mas_nastr[7] = 7;
     kat.Zapisat("GID_01.bmp", "odin");
-    EXPECT_TRUE(Grafik_Smena_Sutok());
+    Grafik_Smena_Sutok();
     EXPECT_EQ(Prochest("GID_02.bmp"), "odin");
     EXPECT_EQ(Prochest("GID_01.bmp"), "tek");
     EXPECT_FALSE(Fail_Est("GID_07.bmp"));
@@ -80,7 +81,7 @@ TEST_F(Smena_Sutok, SettingOffOrSavingOffKeepsNoFileButStillDrawsTheNewDay)
         mas_nastr[6] = s.bait6;
         mas_nastr[7] = 3;
         sohranenie = s.sohr;
-        EXPECT_TRUE(Grafik_Smena_Sutok());
+        Grafik_Smena_Sutok();
         EXPECT_TRUE(port.sohr.isEmpty());
         EXPECT_EQ(port.listi, QList<int>{1});
     }
@@ -92,7 +93,7 @@ TEST_F(Smena_Sutok, AFailedWriteIsReported)
     mas_nastr[6] = 1;
     mas_nastr[7] = 1;
     port.udacha = false;
-    EXPECT_FALSE(Grafik_Smena_Sutok());
+    EXPECT_THROW(Grafik_Smena_Sutok(), EPult);
     EXPECT_EQ(port.listi, QList<int>{1});
 }
 
