@@ -1,0 +1,242 @@
+/** @file kartinki_test.cpp The graphs' pictures: cached files accepted only at their size, checked writes
+ *  through a temporary file, the overlay's 1-bit form and wipe, the speed rows and their shift. */
+#include "graphs/kartinki.h"
+#include "graphs/skorost.h"
+#include "grafik_liniya.h"
+#include "model/zapusk.h"
+#include "platform/sys/oshibka.h"
+#include "vremenny_katalog.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace pult {
+namespace {
+
+using test::Pix;
+
+class Kartinki : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kat.Gotov());
+        ASSERT_TRUE(test::Zagruzit(test::Tekst_Liniya()));
+        porti.Podkl();
+        tek_chas = 12;
+        tek_min = tek_sek = tek_desyat = 0;
+    }
+    void TearDown() override { porty = TPorty{}; }
+    /** Puts a train on the line with a plotted point. */
+    TRec_Poezd &Poezd_Na_Linii()
+    {
+        auto p = std::make_unique<TRec_Poezd>();
+        p->vid_sostav = 1;
+        p->gid_sost = 2;
+        p->gid_x = 1300;
+        p->gid_y = 174;
+        TRec_Poezd &r = *p;
+        Poezd.Add(std::move(p));
+        return r;
+    }
+    test::TVremenny_Katalog kat;
+    test::TFalsh_Porty porti;
+    TGrafiki g;
+};
+
+TEST_F(Kartinki, ACachedSheetOfTheRightSizeIsKeptAndTrainsKeepTheirPoints)
+{
+    QImage im(shirina_grafika, 318, QImage::Format_RGB32);
+    im.fill(Cvet(cl_blue));
+    ASSERT_TRUE(Zapisat_Kartinku(V_16_Cvetov(im), "GID.bmp"));
+    TRec_Poezd &p = Poezd_Na_Linii();
+    g.Sozdat_GID();
+    EXPECT_EQ(Pix(g.gid, 500, 200), cl_blue);
+    EXPECT_EQ(p.gid_x, 1300);
+}
+
+TEST_F(Kartinki, ACachedSheetOfAnotherSizeOrUnreadableIsDrawnFreshAndTrainsStartAnew)
+{
+    struct { const char *opis; QByteArray baiti; int h; } sl[] = {
+        {"one row less", {}, 307},
+        {"not a picture", "garbage", 0},
+    };
+    for (auto s : sl) {
+        if (s.h > 0) {
+            QImage im(shirina_grafika, s.h, QImage::Format_RGB32);
+            im.fill(Cvet(cl_blue));
+            ASSERT_TRUE(Zapisat_Kartinku(V_16_Cvetov(im), "GID.bmp"));
+        } else {
+            kat.Zapisat("GID.bmp", s.baiti);
+        }
+        Poezd.Clear();
+        TRec_Poezd &p = Poezd_Na_Linii();
+        g.Sozdat_GID();
+        EXPECT_EQ(g.gid.height(), 318) << s.opis;
+        EXPECT_EQ(Pix(g.gid, 200, 85), cl_white) << s.opis;
+        EXPECT_EQ(p.gid_x, 0) << s.opis;
+        EXPECT_EQ(p.gid_sost, 0) << s.opis;
+    }
+}
+
+TEST_F(Kartinki, SpeedPictureOnlyWithExactlyTheTrainsRows)
+{
+    Poezd_Na_Linii();
+    Poezd_Na_Linii();
+    QImage im(shirina_speed, Visota_Speed(3), QImage::Format_RGB32);
+    im.fill(Cvet(cl_blue));
+    ASSERT_TRUE(Zapisat_Kartinku(V_16_Cvetov(im), "Speed.bmp"));
+    speed_x = 700;
+    tek_sek = 10;
+    g.Sozdat_Speed();
+    EXPECT_EQ(g.speed.height(), 250);
+    EXPECT_EQ(Pix(g.speed, 500, 105), cl_silver);
+    EXPECT_EQ(speed_x, 39);
+    im = QImage(shirina_speed, Visota_Speed(2), QImage::Format_RGB32);
+    im.fill(Cvet(cl_blue));
+    ASSERT_TRUE(Zapisat_Kartinku(V_16_Cvetov(im), "Speed.bmp"));
+    speed_x = 700;
+    g.Sozdat_Speed();
+    EXPECT_EQ(Pix(g.speed, 500, 105), cl_blue);
+    EXPECT_EQ(speed_x, 700);
+    speed_x = 1200; // a column outside the chart restarts
+    g.Sozdat_Speed();
+    EXPECT_EQ(speed_x, 39);
+}
+
+TEST_F(Kartinki, AFailedWriteIsReportedAndLeavesTheOldFileAndNoTemporary)
+{
+    // A folder in the file's place: the final rename cannot succeed.
+    ASSERT_TRUE(QDir(kat.Katalog()).mkdir("GID.bmp"));
+    g.Sozdat_GID();
+    EXPECT_FALSE(g.Sohr_GID("GID.bmp"));
+    Ust_Port_Grafik(&g); // through the port: an unhandled error
+    EXPECT_THROW(Zapisat_GID("GID.bmp"), EPult);
+    Ust_Port_Grafik(nullptr);
+    EXPECT_FALSE(Zapisat_Kartinku(g.gid, "net/GID.bmp"));
+    const QStringList faili = QDir(kat.Katalog()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(faili.isEmpty()) << faili.join(' ').toStdString();
+    // A good write replaces the file whole.
+    EXPECT_TRUE(g.Sohr_GID("GID2.bmp"));
+    QImage im;
+    ASSERT_TRUE(im.load(kat.Put("GID2.bmp")));
+    EXPECT_EQ(im.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(im.colorCount(), 16);
+    EXPECT_EQ(im.size(), QSize(shirina_grafika, 318));
+}
+
+TEST_F(Kartinki, OverlayIsSavedAsOneBitGreyAndWhite)
+{
+    g.Sozdat_GID();
+    TKanva k(&g.pgd);
+    k.Ust_Pixel(1300, 100, cl_gray);
+    g.Sohr_PGD();
+    QImage im;
+    ASSERT_TRUE(im.load(kat.Put("PGD.bmp")));
+    EXPECT_EQ(im.depth(), 1);
+    EXPECT_EQ(im.size(), QSize(shirina_grafika, 318));
+    EXPECT_EQ(im.pixelColor(1300, 100).rgb() & 0xFFFFFF, 0x808080u);
+    EXPECT_EQ(im.pixelColor(1301, 100).rgb() & 0xFFFFFF, 0xFFFFFFu);
+    // Read back at the next start.
+    TGrafiki g2;
+    g2.Sozdat_GID();
+    EXPECT_EQ(Pix(g2.pgd, 1300, 100), cl_gray);
+    EXPECT_EQ(Pix(g2.pgd, 1301, 100), cl_white);
+}
+
+TEST_F(Kartinki, TheWipeTakesTheStretchFrom140To20MinutesAgo)
+{
+    struct { int chas, min, x1, x2; } sl[] = {{12, 0, 1165, 1380}, {0, 10, 0, 102}};
+    for (auto s : sl) {
+        g.Sozdat_GID();
+        g.pgd.fill(Cvet(cl_gray));
+        tek_chas = s.chas;
+        tek_min = s.min;
+        g.ClearPGD();
+        EXPECT_EQ(Pix(g.pgd, s.x1, 50), cl_white);
+        EXPECT_EQ(Pix(g.pgd, s.x2, 50), cl_white);
+        EXPECT_EQ(Pix(g.pgd, s.x2 + 1, 50), cl_gray);
+        if (s.x1 > 0) EXPECT_EQ(Pix(g.pgd, s.x1 - 1, 50), cl_gray);
+    }
+    // Past midnight the same stretch of the day before goes too, with the right margin.
+    EXPECT_EQ(Pix(g.pgd, 2478, 50), cl_gray);
+    EXPECT_EQ(Pix(g.pgd, 2479, 50), cl_white);
+    EXPECT_EQ(Pix(g.pgd, shirina_grafika - 1, 50), cl_white);
+}
+
+TEST_F(Kartinki, SpeedRowsGrowShrinkAndPlot)
+{
+    g.Sozdat_Speed();
+    EXPECT_EQ(g.speed.height(), 30);
+    g.Dobav_Stroku(1);
+    g.Dobav_Stroku(2);
+    EXPECT_EQ(g.speed.height(), 250);
+    EXPECT_EQ(Pix(g.speed, 30, 120), cl_gray);  // row 1's baseline grid
+    EXPECT_EQ(Pix(g.speed, 45, 125), cl_silver);
+    speed_x = 100;
+    g.Ris_Stolbec(1, 0, 0, 2); // row 2 standing, two blocks free
+    EXPECT_EQ(Pix(g.speed, 100, 230), cl_white);
+    EXPECT_EQ(Pix(g.speed, 100, 233), cl_lime);
+    g.Ris_Stolbec(0, 222, 111, 0); // 80 and 40 km/h
+    EXPECT_EQ(Pix(g.speed, 100, 120 - 80), cl_yellow);
+    EXPECT_EQ(Pix(g.speed, 100, 120 - 40), cl_white);
+    EXPECT_EQ(Pix(g.speed, 100, 123), cl_red);
+    // Row 1 leaves: row 2 moves up into its place.
+    g.Udal_Stroku(0, 2);
+    EXPECT_EQ(g.speed.height(), 140);
+    EXPECT_EQ(Pix(g.speed, 100, 120), cl_white);
+    EXPECT_EQ(Pix(g.speed, 100, 123), cl_lime);
+}
+
+TEST_F(Kartinki, TheChartMovesHalfLeftOnceTheColumnReachesTheEdge)
+{
+    Poezd_Na_Linii();
+    g.Sozdat_Speed();
+    speed_x = 995; // a column past the edge shifts too
+    tek_desyat = 3;
+    g.Sdvig_Graf_Skor();
+    EXPECT_EQ(speed_x, 995) << "only at tenth 0";
+    TKanva k(&g.speed);
+    k.Ust_Pixel(700, 105, cl_white);
+    k.Ust_Pixel(700, 123, cl_red); // the aspect strip of the last row moves too
+    tek_desyat = 0;
+    g.Sdvig_Graf_Skor();
+    EXPECT_EQ(speed_x, 510);
+    EXPECT_EQ(Pix(g.speed, 220, 105), cl_white);
+    EXPECT_EQ(Pix(g.speed, 220, 123), cl_red);
+    EXPECT_EQ(Pix(g.speed, 700, 105), cl_silver);
+    EXPECT_EQ(Pix(g.speed, 700, 123), cl_silver);
+}
+
+TEST_F(Kartinki, TextLinesAreDrawnOnlyWhenShownOrSaved)
+{
+    TRec_Poezd &p = Poezd_Na_Linii();
+    p.nom_poezd = 2001;
+    g.Sozdat_Speed();
+    const QImage do_ = g.speed;
+    g.Tekst_Stroki(0, p);
+    EXPECT_EQ(g.speed, do_);
+    g.Sohr_Speed();
+    EXPECT_NE(g.speed, do_);
+    EXPECT_TRUE(Fail_Est("Speed.bmp"));
+    QImage im;
+    ASSERT_TRUE(im.load(kat.Put("Speed.bmp")));
+    EXPECT_EQ(im.size(), QSize(shirina_speed, 140));
+}
+
+TEST(Dopoln_Probel, BlanksInFrontUpToTheWidthAndNeverEndless)
+{
+    QImage im(1, 1, QImage::Format_RGB32);
+    TKanva k(&im);
+    k.shrift = Sozdat_Shrift(Shrift::Sans, 8);
+    const QString t = Dopoln_Probel(k, 5, 2);
+    EXPECT_TRUE(t.endsWith('5'));
+    EXPECT_GE(k.TextWidth(t), 12);
+    EXPECT_EQ(Dopoln_Probel(k, 123456, 2), "123456");
+    QFont f = k.shrift;
+    f.setLetterSpacing(QFont::AbsoluteSpacing, -50); // blanks that add nothing
+    k.shrift = f;
+    EXPECT_LE(Dopoln_Probel(k, 5, 2).size(), 13);
+}
+
+} // namespace
+} // namespace pult
