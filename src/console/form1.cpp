@@ -10,6 +10,7 @@
 #include "display/kompoziciya.h"
 #include "display/miganie.h"
 #include "display/palitra.h"
+#include "display/prov_dannih.h"
 #include "display/sekzii.h"
 #include "dsp/podkl_dsp.h"
 #include "interlocking/marshruti.h"
@@ -146,7 +147,8 @@ void TForm1::FormCreate()
     TSozdanie_Hooki hooki;
     // The display's lamp and section numbers are checked before anything on disk is touched.
     // The route tables too: a key pair whose switch words differ between the two tables cannot be cancelled.
-    hooki.prov_posle_tablic = [] { return Prov_Lamp_Dannih() && Prov_Tablic_Marsh(); };
+    // The picture the diagram is composed from, too: a fresh start deletes the graph pictures only after it.
+    hooki.prov_posle_tablic = [] { return Prov_Lamp_Dannih() && Prov_Pult_Bmp() && Prov_Tablic_Marsh(); };
     // The saved state: its restore in the creation steps, its rebuild and writes in the loop. The image takes the
     // lamps without the highlight and the blink phase from the display.
     Podkl_Sohranenie();

@@ -1,9 +1,14 @@
 /** @file prov_dannih.cpp The start-up check of every lamp slot, section and flash index the display data names. */
+#include "display/prov_dannih.h"
+
 #include "display/kompoziciya.h"
 
 #include "model/globals.h"
 #include "model/porty.h"
 #include "model/tablici.h"
+#include "platform/sys/sistema.h"
+
+#include <QImage>
 
 namespace pult {
 
@@ -12,6 +17,39 @@ namespace {
 struct ENeverno {
     QString tekst;
 };
+
+constexpr int max_vid = 8192; ///< the largest view width and height
+
+/** The name band of station I: its width M, from the first pixel of row 10I in the colour of pixel (0, 9). */
+int Shir_Imeni(const QImage &pult, int I)
+{
+    const int y = 10 * I;
+    if (pult.height() < 10 || y + 8 >= pult.height())
+        throw ENeverno{QStringLiteral("Pult.bmp: нет полосы названия станции №%1").arg(I + 1)};
+    const QRgb metka = pult.pixel(0, 9);
+    for (int x = 0; x < pult.width(); ++x)
+        if (pult.pixel(x, y) == metka) return x;
+    throw ENeverno{QStringLiteral("Pult.bmp: в полосе названия станции №%1 нет отметки ширины").arg(I + 1)};
+}
+
+void Proverit_Pult(const QImage &pult)
+{
+    const QRect ves(0, 0, pult.width(), pult.height());
+    for (int I = 0; I < Zagolovok(1); ++I) {
+        const int M = Shir_Imeni(pult, I);
+        if (M > max_shir_imeni)
+            throw ENeverno{QStringLiteral("Pult.bmp: название станции №%1 шириной %2 пикселей, шире %3")
+                               .arg(I + 1).arg(M).arg(max_shir_imeni)};
+        const uint32_t z = nach_data_graph_fragm() + 12u * static_cast<uint32_t>(I);
+        const int x1 = Dat(z), y1 = Dat(z + 1), x2 = Dat(z + 2), y2 = Dat(z + 3), ax = Dat(z + 4), ay = Dat(z + 5);
+        if (x2 < x1 || y2 < y1 || !ves.contains(QPoint(x1, y1)) || !ves.contains(QPoint(x2, y2)) ||
+            !ves.contains(QPoint(ax, ay)))
+            throw ENeverno{QStringLiteral("Data_Graph_Fragm: фрагмент станции №%1 (%2, %3)-(%4, %5) с привязкой "
+                                          "(%6, %7) вне Pult.bmp %8 x %9")
+                               .arg(I + 1).arg(x1).arg(y1).arg(x2).arg(y2).arg(ax).arg(ay)
+                               .arg(pult.width()).arg(pult.height())};
+    }
+}
 
 void Lampa(int l, const QString &gde)
 {
@@ -43,7 +81,8 @@ void Proverit()
     if (Q < 1) throw ENeverno{vid + QStringLiteral(": нет ни одного вида мнемосхемы")};
     for (int v = 1; v <= Q; ++v) {
         const TVid_Mnemo m = Vid_Mnemo(v);
-        if (m.shir < 1 || m.vis < 2 || m.shir > 16384 || m.vis > 16384)
+        // No screen the program can show is larger than 8192 x 8192: a larger view is a fault of the data.
+        if (m.shir < 1 || m.vis < 2 || m.shir > max_vid || m.vis > max_vid)
             throw ENeverno{vid + QStringLiteral(": недопустимый размер вида %1: %2 x %3").arg(v).arg(m.shir).arg(m.vis)};
     }
     // The last station record of the last view must exist.
@@ -98,6 +137,24 @@ void Proverit()
 }
 
 } // namespace
+
+bool Prov_Pult_Bmp()
+{
+    const QImage pult(Put_Faila(QStringLiteral("Pult.bmp")));
+    try {
+        if (pult.isNull()) throw ENeverno{QStringLiteral("Не удалось прочитать файл Pult.bmp")};
+        Proverit_Pult(pult);
+    } catch (const ENeverno &e) {
+        oshibka_dat = true;
+        Soobsh_Oshibka(QStringLiteral("Ошибка данных"), e.tekst);
+        return false;
+    } catch (const EPult &e) {
+        oshibka_dat = true;
+        Soobsh_Oshibka(QStringLiteral("Ошибка данных"), e.Tekst());
+        return false;
+    }
+    return true;
+}
 
 bool Prov_Lamp_Dannih()
 {

@@ -20,8 +20,8 @@ int Pereg_Mejdu(int ot, int k)
     if (ot < 1 || k < 1) return 0; // a record end of 0 is the picture's edge, no station
     const uint32_t konec = Konec_Bloka(Blok::Graph_Peregon);
     for (size_t n = 1; n < Pereg.Count(); ++n) {
-        const uint32_t p = Zapis_Pereg(static_cast<int>(n));
-        if (p + 12 > konec) break;
+        const uint32_t p = nach_data_graph_peregon() + 12u * static_cast<uint32_t>(n - 1);
+        if (p + 12 > konec || Dat(p) == konec_bloka) break;
         if (Dat(p) == ot && Dat(p + 1) == k) return static_cast<int>(n);
     }
     return 0;

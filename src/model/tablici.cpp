@@ -13,6 +13,14 @@ bool Oshibka_Formata(Blok b)
     return false;
 }
 
+uint32_t Zapis_Pereg(int k)
+{
+    const uint64_t z = uint64_t(nach_data_graph_peregon()) + 12ull * uint64_t(k - 1);
+    if (k < 1 || z + 12 > Konec_Bloka(Blok::Graph_Peregon) || Dat(static_cast<uint32_t>(z)) == konec_bloka)
+        Oshibka(QStringLiteral("п/п Zapis_Pereg - неверный номер перегона %1").arg(k));
+    return static_cast<uint32_t>(z);
+}
+
 namespace {
 
 /** The walk of Prohod_Bloka that stops as soon as rec returns false: a record cut short by the end
@@ -44,8 +52,10 @@ bool Stroim_Stanz()
     uint32_t p = nach_data_stanz();
     const uint32_t fragm = nach_data_graph_fragm();
     for (int s = 1; s <= Zagolovok(1); ++s) {
+        // A record cut short by the next block would take that block's words for its line sections.
+        if (uint64_t(p) + 2 > Konec_Bloka(Blok::Stanz)) return Oshibka_Formata(Blok::Stanz);
         const uint32_t n = Dat(p + 1);
-        if (Est_Marker(p, n + 2)) return Oshibka_Formata(Blok::Stanz);
+        if (uint64_t(p) + n + 2 > Konec_Bloka(Blok::Stanz) || Est_Marker(p, n + 2)) return Oshibka_Formata(Blok::Stanz);
         auto st = std::make_unique<TRec_Stanz>();
         st->golos_dsp = static_cast<uint8_t>(Dat(p));
         st->dsp_upr = static_cast<uint8_t>(Dat(fragm + 12u * static_cast<uint32_t>(s - 1) + 6));

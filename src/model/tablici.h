@@ -37,8 +37,9 @@ bool Postroenie_Tablic();
  *  oshibka_dat. Always returns false, so that a check can end with it. */
 bool Oshibka_Formata(Blok b);
 
-/** The record index of line section k in Data_Graph_Peregon (12 words each). */
-inline uint32_t Zapis_Pereg(int k) { return nach_data_graph_peregon() + 12u * static_cast<uint32_t>(k - 1); }
+/** The record index of line section k in Data_Graph_Peregon (12 words each); a k that names no record of the
+ *  block is an error naming the routine. */
+uint32_t Zapis_Pereg(int k);
 /** The first and last block section of line section k, from its record (the first is 0 when it has none). */
 inline void Blok_Sekzii_Pereg(int k, int &pervaya, int &poslednyaya)
 {

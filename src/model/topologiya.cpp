@@ -152,7 +152,7 @@ bool Prov_Sv_Otkr(int s, int d)
     if (s == 0) return false;
     Zapis(s, "Prov_Sv_Otkr");
     // The even exits of station 7 are two group signals: each is open for the track its group is laid to.
-    if (d == 0 && Vich_Stanz_Put(s, 1) == 7) {
+    if (variant_uchastka == 1 && d == 0 && Vich_Stanz_Put(s, 1) == 7) {
         const int t = Vich_Stanz_Put(s, 2);
         return (Lampa(307, "Prov_Sv_Otkr") == zeleny && t == Gr_Str(1)) ||
                (Lampa(311, "Prov_Sv_Otkr") == zeleny && t == Gr_Str(2));

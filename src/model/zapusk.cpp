@@ -1,6 +1,8 @@
 /** @file zapusk.cpp Start-up without windows: the file checks and the model part of the main window's creation. */
 #include "model/zapusk.h"
 
+#include "model/prov_linii.h"
+
 #include "model/dannie.h"
 #include "model/globals.h"
 #include "model/porty.h"
@@ -96,7 +98,9 @@ void Shagi_Sozdaniya(const TSozdanie_Hooki &hooki)
     Randomize();
     Shag(Chtenie_Dannih(QStringLiteral("data.dat")));
     Shag(Prov_Nalichiya_Blokov());
+    Shag(Prov_Blokov_Do_Tablic());
     Shag(Postroenie_Tablic());
+    Shag(Prov_Dannih_Linii());
     if (hooki.prov_posle_tablic) Shag(hooki.prov_posle_tablic());
     Shag_Sostoyaniya(hooki);
     Shag_Chasov();

@@ -369,20 +369,22 @@ TEST_F(Styk, SleduyushayaSekziyaVUzlah)
 TEST_F(Styk, VihodniyeSvetoforiStancii7PoGruppam)
 {
     const struct {
-        int variant, s, d, l307, l311, g1, g2;
+        int variant, s, d, l300, l307, l311, g1, g2;
         bool otkrit;
     } sluchai[] = {
-        {1, 189, 0, 3, 0, 1, 0, true},  {1, 189, 0, 3, 0, 3, 1, false}, {1, 189, 0, 0, 3, 3, 1, true},
-        {1, 189, 0, 1, 1, 1, 1, false}, {1, 190, 0, 3, 3, 1, 5, false}, {1, 190, 0, 3, 3, 1, 3, true},
-        // Whatever the line variant; the record's own signal (lamp 300, green, leading back) decides nothing.
-        {2, 189, 0, 3, 0, 1, 0, true},  {2, 189, 0, 0, 0, 1, 1, false},
+        {1, 189, 0, 3, 3, 0, 1, 0, true},  {1, 189, 0, 3, 3, 0, 3, 1, false}, {1, 189, 0, 3, 0, 3, 3, 1, true},
+        {1, 189, 0, 3, 1, 1, 1, 1, false}, {1, 190, 0, 3, 3, 3, 1, 5, false}, {1, 190, 0, 3, 3, 3, 1, 3, true},
+        // On the bundled line the record's own signal (lamp 300, green, leading back) decides nothing.
+        {1, 189, 0, 3, 0, 0, 1, 1, false},
+        // On another line a station 7 is a station like the others: its record's own signal decides.
+        {2, 189, 0, 3, 0, 0, 1, 1, true},  {2, 189, 0, 0, 3, 0, 1, 0, false}, {2, 189, 0, 0, 0, 3, 3, 1, false},
     };
     for (const auto &c : sluchai) {
-        SCOPED_TRACE(testing::Message() << "variant " << c.variant << " s " << c.s << " lamps " << c.l307 << ","
-                                        << c.l311 << " groups " << c.g1 << "," << c.g2);
+        SCOPED_TRACE(testing::Message() << "variant " << c.variant << " s " << c.s << " lamps " << c.l300 << ","
+                                        << c.l307 << "," << c.l311 << " groups " << c.g1 << "," << c.g2);
         Sbros_Sostoyaniya();
         Zagruzit_Styk(c.variant);
-        Ust_Lampu(300, 3);
+        Ust_Lampu(300, c.l300);
         Ust_Lampu(307, c.l307);
         Ust_Lampu(311, c.l311);
         Gruppi(c.g1, c.g2, 0, 0);
