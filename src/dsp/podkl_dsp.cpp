@@ -2,6 +2,7 @@
 #include "dsp/podkl_dsp.h"
 
 #include "dsp/razreshenie.h"
+#include "dsp/zadan_dsp.h"
 #include "model/sim_loop.h"
 
 namespace pult {
@@ -9,6 +10,7 @@ namespace pult {
 void Podkl_DSP()
 {
     shagi.Razresh_Otschet = [] { Razresh_Otschet(); };
+    shagi.Vip_Zadan_DSP = [] { Vip_Zadan_DSP(); };
 }
 
 } // namespace pult

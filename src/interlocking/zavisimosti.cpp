@@ -4,8 +4,10 @@
 #include "display/lampi.h"
 #include "display/sekzii.h"
 #include "interlocking/marshruti.h"
+#include "interlocking/peregoni.h"
 #include "model/sim_loop.h"
 #include "model/globals.h"
+#include "model/zapros_napr.h"
 
 namespace pult {
 
@@ -16,6 +18,7 @@ void Podkl_Zavisimosti()
     shagi.Smena_Napr = [] { Pereg.Smena_Napr(); };
     shagi.Zvonok = [] { Pereg.Zvonok(); };
     shagi.Kontrol_Marsh = [] { Kontrol_Marsh(); };
+    ust_napr_pereg = [](int st, int e) { return Ust_Napr_Pereg(st, e); };
     if (!shagi.Vikl_Podsvet)
         shagi.Vikl_Podsvet = [] {
             if (podsvet_vkl) Ust_Podsvet(0, 1);

@@ -43,6 +43,10 @@ protected:
         if (!QFileInfo::exists(QStringLiteral(PULT_DATA "/data.dat"))) GTEST_SKIP() << "no bundled line";
         shagi = TShagi{};
         ASSERT_TRUE(Zagruzit_Liniyu_DSP(QStringLiteral(PULT_DATA "/data.dat")));
+        porti.Ochistit();
+        porti.selektor.clear();
+        porti.pri_okne = nullptr;
+        porti.otvet = 0;
         porti.Podkl();
         Podkl_Zavisimosti();
         Podkl_DSP();
