@@ -64,6 +64,9 @@ struct TRec_Poezd {
     /** The train's identity for this run, given by TPoezd::Add and never reused; not part of the saved
      *  record. Whoever resumes after a box finds the train again by it (TPoezd::Find_po_id). */
     uint32_t id = 0;
+    /** Fault boxes of the movement step already shown for a condition that still holds (bits), so that one
+     *  fault is shown once, not in every second; not part of the saved record. */
+    uint8_t pokazano = 0;
 
     // The dynamics of one train (traffic/dinamika.cpp).
 
