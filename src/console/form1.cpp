@@ -21,6 +21,7 @@
 #include "model/sim_loop.h"
 #include "model/sohranenie.h"
 #include "model/zapusk.h"
+#include "traffic/dvizhenie.h"
 #include "platform/qt/klavishi_vk.h"
 #include "platform/qt/oshibka_prilozh.h"
 #include "platform/qt/selektor.h"
@@ -159,6 +160,7 @@ void TForm1::FormCreate()
     // The loop's hooks: the clock and lamps of the diagram, the interlocking's per-step routines.
     Podkluchit_Displei();
     Podkl_Zavisimosti();
+    Podkl_Dvizhenie();
     Podkl_DSP();
 
     // The console buttons by number, on the diagram.

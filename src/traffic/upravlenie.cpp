@@ -170,8 +170,9 @@ void Otpustit(TRec_Poezd &p, int d)
     p.uskor = Bait(u < tormoz ? tormoz - u : u);
 }
 
-/** Step 9: the acceleration state, v the projected speed. */
-void Uskorenie(TRec_Poezd &p, int v, int max2)
+} // namespace
+
+void Vich_Uskor(TRec_Poezd &p, int v, int max2)
 {
     if (p.skor_cel > p.skorost) {
         if (p.uskor >= tormoz) {
@@ -215,8 +216,7 @@ void Uskorenie(TRec_Poezd &p, int v, int max2)
     }
 }
 
-/** Step 10: the speed. */
-void Skorost(TRec_Poezd &p)
+void Vich_Skorost(TRec_Poezd &p)
 {
     if (p.uskor > tormoz) {
         const int m = p.uskor - tormoz;
@@ -244,8 +244,6 @@ void Skorost(TRec_Poezd &p)
         }
     }
 }
-
-} // namespace
 
 int Vich_Ogr_Pod_Poezdom(TRec_Poezd &p)
 {
@@ -288,8 +286,8 @@ int Upravlenie_Poezdom(TRec_Poezd &p, int svetofor)
     if (p.do_ost > 0) w(0, p.do_ost - T);
 
     Reshit(p, w, svetofor, max_skorost, max2);
-    Uskorenie(p, w.v, max2);
-    Skorost(p);
+    Vich_Uskor(p, w.v, max2);
+    Vich_Skorost(p);
     return max_skorost;
 }
 

@@ -23,4 +23,10 @@ int Upravlenie_Poezdom(TRec_Poezd &p, int svetofor);
  *  walk that fails is reported once (while it keeps failing) and gives the limit found so far. */
 int Vich_Ogr_Pod_Poezdom(TRec_Poezd &p);
 
+/** The acceleration state of the second (uskor, and the small speed corrections that go with it), from the
+ *  target skor_cel, the projected speed v and the lowest limit of the projection max2. */
+void Vich_Uskor(TRec_Poezd &p, int v, int max2);
+/** The speed after the second from the acceleration state. */
+void Vich_Skorost(TRec_Poezd &p);
+
 } // namespace pult
