@@ -92,6 +92,7 @@ bool Sozdanie_Okon(TOkna &o)
     o.speed = std::make_unique<TForm_Speed>();
     o.zadan_dsp = std::make_unique<TForm_Zadan_DSP>();
     o.kons = std::make_unique<TForm_Kons>();
+    o.form1->Podkl_Okna({o.graf_isp.get(), o.gdp.get(), o.speed.get(), o.spravka.get(), o.zadan_dsp.get(), o.kons.get()});
     return !oshibka_dat;
 }
 

@@ -35,6 +35,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QWheelEvent>
+#include <QWindow>
 #include <cstring>
 
 namespace pult {
@@ -109,6 +111,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     };
     connect(Image_mnem, &TShema_Vidzhet::Mysh_Dvizh, this,
             [this](QPoint p) { menu->Mysh(p.y(), ne_skrivat_menu && ne_skrivat_menu()); });
+    connect(Image_mnem, &TShema_Vidzhet::Mysh_Najata, this, &TForm1::Image_mnemMouseDown);
+    connect(Image_mnem, &TShema_Vidzhet::Mysh_Otpushena, this, [this] { Image_mnemMouseUp(); });
     Label_pause = new TMetka(Image_mnem);
     Label1 = new TMetka(Image_mnem);
     Label2 = new TMetka(Image_mnem);
@@ -126,6 +130,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
         close();
     });
     Sozdat_Deistviya();
+    Sozdat_Deistviya_Okna();
     qApp->installEventFilter(this);
 
     // Every unhandled error of the creation steps counts as a data error.
@@ -286,16 +291,28 @@ bool TForm1::Obrab_Klavishi(const QKeyEvent *e, bool iz_glavnogo)
 
 bool TForm1::eventFilter(QObject *obj, QEvent *e)
 {
+    if (e->type() == QEvent::Wheel) {
+        // Every turn reaches the window handle first, once; it is left to its ordinary handling after.
+        // A turn without a vertical part (a horizontal wheel, a touchpad's side move) is no turn up or down.
+        const int dy = static_cast<QWheelEvent *>(e)->angleDelta().y();
+        if (qobject_cast<QWindow *>(obj) && dy != 0 && !oshibka_dat && !zakrito_) Koleso(dy > 0);
+        return false;
+    }
     if (e->type() != QEvent::KeyPress) return false;
     // The window handle sees the same press before the widget: take it once, at the widget.
     auto *w = qobject_cast<QWidget *>(obj);
     if (!w || oshibka_dat || zakrito_) return false;
-    // A modal box (an error, the date window) takes its keys itself.
-    if (QApplication::activeModalWidget()) return false;
-    // Keys typed into the settings are the settings' own, whichever window the system thinks is active.
-    for (const QPointer<QWidget> &o : okna_bez_klavish_)
-        if (o && (w->window() == o || QApplication::activeWindow() == o)) return false;
-    return Obrab_Klavishi(static_cast<QKeyEvent *>(e), w->window() == this);
+    const Klavishi_Okna p = Politika_Klavish(w->window());
+    if (p == Klavishi_Okna::Nikakie) return false;
+    auto *k = static_cast<QKeyEvent *>(e);
+    if (k->isAutoRepeat()) {
+        // A held key gives one command: its repeats are swallowed where its press was taken.
+        for (const TDeistvie &d : deistviya_)
+            if (VK_Klavishi(k) == d.vk && Modifikatori(k) == d.mod)
+                return d.vkl && (p == Klavishi_Okna::Vse || Vsegda_Vkl(d.imya));
+        return false;
+    }
+    return Obrab_Klavishi(k, p == Klavishi_Okna::Vse);
 }
 
 void TForm1::changeEvent(QEvent *e)

@@ -100,6 +100,47 @@ public:
     /** True once a close was asked for while a box or a nested step was still on the stack. */
     bool Zakritie_Otlozheno() const { return otlozheno_; }
 
+    // ---- Window-level commands: the other windows, the diagram's clicks, the wheel, the arrows -----------
+
+    /** Which of the main window's keys act over a window of the program. */
+    enum class Klavishi_Okna {
+        Vse,     ///< the main window: every enabled action and the console's keys
+        Shest,   ///< a graph, report, task or constructor window: the speed and pause keys and the toggles
+        Nikakie, ///< the settings window, the date window, every box: none
+    };
+    /** The key policy over window okno (a top-level window of the program, or null). */
+    Klavishi_Okna Politika_Klavish(const QWidget *okno) const;
+
+    /** The windows the main window's commands reach, each created once by start-up (any may be null). */
+    struct TOkna_Pulta {
+        QWidget *graf_isp = nullptr, *gdp = nullptr, *speed = nullptr; ///< the three graph windows
+        QWidget *spravka = nullptr;   ///< the report window
+        QWidget *zadan_dsp = nullptr; ///< the task dialog
+        QWidget *kons = nullptr;      ///< the constructor
+    };
+    /** Hooks the other windows in: Tab, the tilde and backslash keys and the menu items toggle the graph windows;
+     *  over those windows, the report, the task dialog and the constructor only the six keys act. */
+    void Podkl_Okna(const TOkna_Pulta &o);
+    /** Shows a hidden window (raised and given the keyboard, with or without a window manager) or hides a shown
+     *  one. */
+    static void Pereklyuchit_Okno(QWidget *okno);
+
+    /** A graph window's up and down steps, for the wheel while that window is active. */
+    void Dobavit_Koleso(QWidget *okno, std::function<void(bool vverh)> shag);
+    /** One wheel turn (vverh: away from the user): the diagram jumps to its top or bottom when this window is
+     *  active and scrolls vertically; an active graph window steps as its own keys do. */
+    void Koleso(bool vverh);
+
+    /** A mouse button pressed on the diagram at p: a station's key (left) or its task dialog (right). */
+    void Image_mnemMouseDown(QPoint p, Qt::MouseButton knopka, Qt::KeyboardModifiers mod);
+    /** A mouse button released on the diagram: the console takes presses again, the highlight goes off. */
+    void Image_mnemMouseUp();
+    /** The constructor's click (test mode): while its window is shown every click on the diagram goes there. */
+    std::function<void(int x, int y)> kons_klik;
+
+    /** "?" / "О программе". */
+    void N18Click();
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
@@ -108,10 +149,15 @@ protected:
 
 private:
     void Sozdat_Deistviya();
+    void Sozdat_Deistviya_Okna();
     void Shag_Zakritiya(const std::function<void()> &shag);
 
     std::vector<TDeistvie> deistviya_;
     std::vector<QPointer<QWidget>> okna_bez_klavish_;
+    std::vector<QPointer<QWidget>> okna_shest_;  ///< windows over which the six keys act
+    std::vector<std::pair<QPointer<QWidget>, std::function<void(bool)>>> koleso_; ///< graph windows' wheel steps
+    TOkna_Pulta okna_;
+    int klik_knopka_ = 0;      ///< the console button a click on the diagram pressed (0 none)
     std::unique_ptr<TEkran_Form1> ekran_;
     QTimer ojidanie_;          ///< polls for the stack to unwind before a deferred close
     bool otlozheno_ = false;   ///< a close is waiting for the stack to unwind

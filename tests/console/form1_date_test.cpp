@@ -259,12 +259,19 @@ TEST_F(Okna, PausePlusAndMinusWorkByThePhysicalKey)
     Najat(w, 'P', Qt::Key_P);
     EXPECT_TRUE(timer1_vkl);
     form1->Ust_Gor_Klav(true);
-    // A key that went to another window of the program: only the six.
+    // A key that went to a graph window of the program: only the six.
     QWidget drugoe;
+    form1->Podkl_Okna({&drugoe});
     Najat(&drugoe, 'P', Qt::Key_P);
     EXPECT_FALSE(timer1_vkl);
     Najat(&drugoe, VK::Escape, Qt::Key_Escape);
     EXPECT_EQ(koncov, 0);
+    // Over a box none of them.
+    QWidget korobka;
+    Najat(&korobka, 'P', Qt::Key_P);
+    EXPECT_FALSE(timer1_vkl);
+    Najat(&drugoe, 'P', Qt::Key_P);
+    EXPECT_TRUE(timer1_vkl);
 
     // Esc closes the console, which ends the program.
     Najat(w, VK::Escape, Qt::Key_Escape);

@@ -1,0 +1,284 @@
+/** @file glavnoe_okno_test.cpp The main window's window-level commands: the key policy per window, one command
+ *  per press, the graph window toggles, the arrows and the wheel over a scrolled diagram, clicks on the stations,
+ *  the About box. */
+#include "console/form1.h"
+#include "console/klik_shemi.h"
+#include "console/knopki_pulta.h"
+#include "falsh_porty.h"
+#include "interlocking/komandi_pulta.h"
+#include "model/globals.h"
+#include "model/oshibka_programmi.h"
+#include "model/porty.h"
+#include "model/sim_loop.h"
+#include "model/zapusk.h"
+#include "platform/qt/klavishi_vk.h"
+#include "platform/sys/sistema.h"
+#include "vremenny_katalog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace pult;
+
+namespace {
+
+/** A press of a physical key as X11 delivers it, sent to a widget. */
+void Najat(QWidget *w, int vk, int klavisha, bool povtor = false)
+{
+    QKeyEvent e(QEvent::KeyPress, klavisha, Qt::NoModifier, Skankod_Iz_VK(vk), 0, 0, QString(), povtor);
+    QApplication::sendEvent(w, &e);
+}
+void Otpustit(QWidget *w, int vk, int klavisha)
+{
+    QKeyEvent e(QEvent::KeyRelease, klavisha, Qt::NoModifier, Skankod_Iz_VK(vk), 0, 0, QString());
+    QApplication::sendEvent(w, &e);
+}
+
+class Glavnoe_Okno : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kat.Gotov());
+        Sbros_Sostoyaniya();
+        porty = {};
+        porty.soobsh = &zapis;
+        Ust_Istochnik_Tikov([this] { return tik; });
+        for (const char *f : {"data.dat", "Pult.bmp"})
+            kat.Skopirovat(QStringLiteral(PULT_DATA "/") + QLatin1String(f), QLatin1String(f));
+        form1 = std::make_unique<TForm1>();
+        form1->konec_programmi = [this] { ++koncov; };
+        ASSERT_FALSE(oshibka_dat);
+        mas_nastr[19] = 1;
+        form1->Podkl_Okna({&graf_isp, &gdp, &speed, &spravka, &zadan_dsp, &kons});
+        Start_Modeli();
+    }
+    void TearDown() override
+    {
+        form1.reset();
+        shagi = {};
+        zapis_save_err = nullptr;
+        vosstanovlenie_sostoyaniya = nullptr;
+        Otkrit_Zadan_DSP = nullptr;
+        porty = {};
+        Ust_Istochnik_Tikov({});
+        Sbros_Sostoyaniya();
+    }
+    /** The middle of station s's area on the diagram. */
+    static QPoint Seredina(int s)
+    {
+        const TOblast_Stanz o = Oblast_Stanz(s, 1);
+        return {(o.levo + o.pravo) / 2, (o.verh + o.niz) / 2};
+    }
+
+    test::TVremenny_Katalog kat;
+    test::TFalsh_Porty zapis;
+    uint32_t tik = 100000;
+    std::unique_ptr<TForm1> form1;
+    int koncov = 0;
+    QWidget graf_isp, gdp, speed, spravka, zadan_dsp, kons, nastr, korobka;
+};
+
+} // namespace
+
+TEST_F(Glavnoe_Okno, WhichKeysActOverWhichWindow)
+{
+    form1->Dobavit_Okno_Bez_Klavish(&nastr);
+    struct Sluchai {
+        const char *okno;
+        QWidget *w;
+        bool stanz, pauza, esc; // F4 selects, P pauses, Esc closes
+    };
+    QMessageBox box;
+    const Sluchai sluchai[] = {
+        {"график", &graf_isp, false, true, false},
+        {"НГДП", &gdp, false, true, false},
+        {"графики скоростей", &speed, false, true, false},
+        {"справка", &spravka, false, true, false},
+        {"задание ДСП", &zadan_dsp, false, true, false},
+        {"конструктор", &kons, false, true, false},
+        {"настройки", &nastr, false, false, false},
+        {"окно сообщения", &box, false, false, false},
+        {"чужое окно", &korobka, false, false, false},
+        {"главное окно", form1.get(), true, true, true}, // last: its Esc closes the console
+    };
+    for (const Sluchai &s : sluchai) {
+        vibr_stanz = 0;
+        Najat(s.w, VK::F1 + 3, Qt::Key_F4);
+        Otpustit(s.w, VK::F1 + 3, Qt::Key_F4);
+        EXPECT_EQ(vibr_stanz == 4, s.stanz) << s.okno;
+        Najat(s.w, 'P', Qt::Key_P);
+        EXPECT_EQ(!timer1_vkl, s.pauza) << s.okno;
+        if (!timer1_vkl) ActionPExecute();
+        Najat(s.w, VK::Escape, Qt::Key_Escape);
+        EXPECT_EQ(koncov == 1, s.esc) << s.okno;
+        koncov = 0;
+    }
+}
+
+TEST_F(Glavnoe_Okno, AHeldKeyGivesOneCommand)
+{
+    QWidget *w = form1.get();
+    Najat(w, 'P', Qt::Key_P);
+    for (int i = 0; i < 5; ++i) Najat(w, 'P', Qt::Key_P, true);
+    EXPECT_FALSE(timer1_vkl);
+    ActionPExecute();
+    Najat(w, VK::Oem_Plus, Qt::Key_Equal);
+    for (int i = 0; i < 5; ++i) Najat(w, VK::Oem_Plus, Qt::Key_Equal, true);
+    EXPECT_EQ(mnoj_vremeni, 1);
+    // A repeat is swallowed where its press was taken, not passed on to the window as a key of its own.
+    struct TSchet : QWidget {
+        int klavish = 0;
+        void keyPressEvent(QKeyEvent *) override { ++klavish; }
+    } grafik;
+    form1->Podkl_Okna({&grafik});
+    Najat(&grafik, VK::Tab, Qt::Key_Tab);
+    EXPECT_TRUE(grafik.isVisible());
+    Najat(&grafik, VK::Tab, Qt::Key_Tab, true);
+    EXPECT_TRUE(grafik.isVisible());
+    EXPECT_EQ(grafik.klavish, 0);
+    // A key that is no action of the main window stays the window's own, repeats too.
+    Najat(&grafik, 0, Qt::Key_Space, true);
+    EXPECT_EQ(grafik.klavish, 1);
+}
+
+TEST_F(Glavnoe_Okno, TheTogglesShowAndHideTheirGraphWindow)
+{
+    struct Sluchai {
+        int vk, klavisha;
+        QWidget *okno;
+    };
+    for (const Sluchai &s : {Sluchai{VK::Tab, Qt::Key_Tab, &graf_isp}, Sluchai{VK::Oem_3, Qt::Key_QuoteLeft, &gdp},
+                             Sluchai{VK::Oem_5, Qt::Key_Backslash, &speed}}) {
+        Najat(form1.get(), s.vk, s.klavisha);
+        EXPECT_TRUE(s.okno->isVisible()) << s.vk;
+        // Over a graph window the toggles still act.
+        Najat(s.okno, s.vk, s.klavisha);
+        EXPECT_FALSE(s.okno->isVisible()) << s.vk;
+    }
+    // The menu's ГИД and НГДП.
+    form1->Pereklyuchit_Okno(nullptr);
+    EXPECT_FALSE(gdp.isVisible());
+}
+
+TEST_F(Glavnoe_Okno, ArrowsAndTheWheelJumpToTheEndsOfAScrolledDiagram)
+{
+    form1->Image_mnem->setFixedSize(4000, 3000);
+    form1->oblast->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    form1->oblast->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    form1->resize(800, 600);
+    form1->show();
+    QApplication::processEvents();
+    QScrollBar *g = form1->oblast->horizontalScrollBar(), *v = form1->oblast->verticalScrollBar();
+    ASSERT_GT(g->maximum(), 0);
+    ASSERT_GT(v->maximum(), 0);
+    struct Sluchai {
+        int vk;
+        QScrollBar *b;
+        bool konec;
+    };
+    for (const Sluchai &s : {Sluchai{VK::Right, g, true}, Sluchai{VK::Left, g, false}, Sluchai{VK::Down, v, true},
+                             Sluchai{VK::Up, v, false}}) {
+        Najat(form1.get(), s.vk, 0);
+        EXPECT_EQ(s.b->value(), s.konec ? s.b->maximum() : 0) << s.vk;
+    }
+    // Over another window the arrows are the main window's no more.
+    Najat(&graf_isp, VK::Right, 0);
+    EXPECT_EQ(g->value(), 0);
+
+    // The wheel: the diagram of the active main window jumps; an active graph window steps.
+    QApplication::setActiveWindow(form1.get());
+    ASSERT_EQ(QApplication::activeWindow(), form1.get());
+    form1->Koleso(false);
+    EXPECT_EQ(v->value(), v->maximum());
+    form1->Koleso(true);
+    EXPECT_EQ(v->value(), 0);
+    QList<bool> shagi_grafika;
+    form1->Dobavit_Koleso(&gdp, [&](bool vverh) { shagi_grafika << vverh; });
+    gdp.show();
+    QApplication::setActiveWindow(&gdp);
+    form1->Koleso(false);
+    EXPECT_EQ(v->value(), 0);
+    EXPECT_EQ(shagi_grafika, (QList<bool>{false}));
+    // While the main window's arrows are switched off the wheel does not move its diagram.
+    QApplication::setActiveWindow(form1.get());
+    form1->OtklGorKlav();
+    form1->Koleso(false);
+    EXPECT_EQ(v->value(), 0);
+}
+
+TEST_F(Glavnoe_Okno, ClicksOnTheStations)
+{
+    QList<int> dialogi;
+    Otkrit_Zadan_DSP = [&](int st) { dialogi << st; };
+    // Left: the station's key, as its F-key.
+    form1->Image_mnemMouseDown(Seredina(4), Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(vibr_stanz, 4);
+    EXPECT_TRUE(knopka_najata);
+    // Held: a second click does nothing until the release.
+    form1->Image_mnemMouseDown(Seredina(6), Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(vibr_stanz, 4);
+    form1->Image_mnemMouseUp();
+    EXPECT_FALSE(knopka_najata);
+    form1->Image_mnemMouseDown(Seredina(6), Qt::LeftButton, Qt::NoModifier);
+    form1->Image_mnemMouseUp();
+    EXPECT_EQ(vibr_stanz, 6);
+    // The passing loop beyond the twelve keys and the middle button: nothing.
+    if (Zagolovok(1) >= 13) {
+        form1->Image_mnemMouseDown(Seredina(13), Qt::LeftButton, Qt::NoModifier);
+        form1->Image_mnemMouseUp();
+        EXPECT_EQ(vibr_stanz, 6);
+    }
+    form1->Image_mnemMouseDown(Seredina(2), Qt::MiddleButton, Qt::NoModifier);
+    form1->Image_mnemMouseUp();
+    EXPECT_EQ(vibr_stanz, 6);
+    // Right: the task dialog of a station with a duty officer, even paused; none at station 4.
+    ActionPExecute();
+    ASSERT_FALSE(timer1_vkl);
+    form1->Image_mnemMouseDown(Seredina(3), Qt::RightButton, Qt::NoModifier);
+    form1->Image_mnemMouseUp();
+    form1->Image_mnemMouseDown(Seredina(4), Qt::RightButton, Qt::NoModifier);
+    form1->Image_mnemMouseUp();
+    EXPECT_EQ(dialogi, (QList<int>{3}));
+    EXPECT_FALSE(vizov_zadan_dsp);
+    // Paused, a left click selects nothing.
+    form1->Image_mnemMouseDown(Seredina(2), Qt::LeftButton, Qt::NoModifier);
+    form1->Image_mnemMouseUp();
+    EXPECT_EQ(vibr_stanz, 6);
+    // With the constructor shown every click goes to it.
+    QList<QPoint> klik_kons;
+    form1->kons_klik = [&](int x, int y) { klik_kons << QPoint(x, y); };
+    kons.show();
+    form1->Image_mnemMouseDown(Seredina(3), Qt::RightButton, Qt::NoModifier);
+    EXPECT_EQ(klik_kons, (QList<QPoint>{Seredina(3)}));
+    EXPECT_EQ(dialogi.size(), 1);
+}
+
+TEST_F(Glavnoe_Okno, TheAboutBoxLetsTheConsoleWorkOn)
+{
+    form1->N18Click();
+    QMessageBox *box = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<QMessageBox *>(w); m && m->isVisible()) box = m;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("   О программе"));
+    EXPECT_TRUE(box->text().contains(QStringLiteral("v 0.8.3")));
+    EXPECT_EQ(box->windowModality(), Qt::NonModal);
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    // The console works while it is open.
+    form1->Image_mnemMouseDown(Seredina(4), Qt::LeftButton, Qt::NoModifier);
+    form1->Image_mnemMouseUp();
+    EXPECT_EQ(vibr_stanz, 4);
+    const int sek = tek_sek;
+    tik += 1000;
+    for (int i = 0; i < 30 && tek_sek == sek; ++i) {
+        Timer1Timer();
+        tik += 100;
+    }
+    EXPECT_NE(tek_sek, sek);
+    box->close();
+}
