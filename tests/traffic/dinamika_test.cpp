@@ -224,18 +224,18 @@ TEST_F(Dinamika, ReversalOverTwoSections)
     EXPECT_EQ(Sekz(2), 2);
 }
 
-// A tail that cannot be reached from the head is reported, and no section state is changed half-way.
+// A tail that cannot be reached from the head within ten sections is reported, and no section state is changed
+// half-way: the walk from 9 passes 12, 1, 2, 3, 5, 4, 7, 8, 11 and 10 without meeting track 2 (section 6).
 TEST_F(Dinamika, FailedReversalWalkFlipsNothing)
 {
-    TRec_Poezd &p = Poezd_Na(2, 1, 7, 11000, 5000);
-    p.sekz_hv = 10; // not behind 2 in either direction within ten sections
-    sost_sekz[10] = 1;
-    sost_sekz[8] = 1;
+    TRec_Poezd &p = Poezd_Na(2, 1, 6, 4000, 5000);
+    p.sekz_hv = 9;
+    for (int s : {9, 12, 1, 2, 3, 5, 4, 7, 8, 11, 10}) sost_sekz[static_cast<size_t>(s)] = 1;
     EXPECT_FALSE(p.Smena_Napr());
-    EXPECT_EQ(Okon(QStringLiteral("Ошибка при вычислении следующей секции (поезд №2001, секция - 000Ah)")), 1);
-    EXPECT_EQ(Sekz(10), 1);
-    EXPECT_EQ(Sekz(8), 1);
-    EXPECT_EQ(Sekz(7), 1);
+    EXPECT_EQ(Okon(QStringLiteral("Ошибка при вычислении следующей секции (поезд №2001, секция - 0009h)")), 1);
+    for (int s : {9, 12, 1, 2, 3, 5, 4, 7, 8, 11, 10}) EXPECT_EQ(Sekz(s), 1) << s;
+    EXPECT_EQ(p.napr, 0); // the train itself is reversed
+    EXPECT_EQ(p.sekz_gol, 9);
 }
 
 struct Opozd {

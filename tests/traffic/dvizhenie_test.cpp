@@ -172,6 +172,20 @@ TEST_F(Dvizhenie, KilometreMismatchIsToldOnceAndSetRight)
     EXPECT_EQ(porti.soobsh.size(), 1);
 }
 
+// Overspeed is told once while it lasts, and again in a new episode.
+TEST_F(Dvizhenie, OverspeedIsToldOncePerEpisode)
+{
+    TRec_Poezd &p = Poezd_Na(1, 1, 7, 11000, 2000, 200, 2903);
+    Sekundi(3);
+    EXPECT_EQ(Okon(QStringLiteral("Превышение скорости больше чем на 5 км/ч. (поезд №2903)")), 1);
+    while (p.skorost > 170) Sekundi(1);
+    timer1_vkl = true;
+    Sekundi(1);
+    p.skorost = 200;
+    Sekundi(1);
+    EXPECT_EQ(Okon(QStringLiteral("Превышение скорости больше чем на 5 км/ч. (поезд №2903)")), 2);
+}
+
 // A required stand of more than 1092 minutes does not wrap round in its 16 bits.
 TEST_F(Dvizhenie, LongRequiredStandStopsAtTheTopOfTheWord)
 {
