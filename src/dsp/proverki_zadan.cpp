@@ -1,0 +1,123 @@
+/** @file proverki_zadan.cpp The departure check: the slot, the track, the junction's destinations, the line. */
+#include "dsp/proverki_zadan.h"
+
+#include "display/lampi.h"
+#include "dsp/zadan_dsp.h"
+#include "model/globals.h"
+#include "model/porty.h"
+#include "model/soobsh_selektor.h"
+#include "model/tablici.h"
+#include "model/topologiya.h"
+#include "platform/sys/sistema.h"
+
+namespace pult {
+
+namespace {
+
+constexpr int max_shagov = 30; ///< sections walked back from a track to find its train
+
+int Sost(int s) { return s > 0 && static_cast<size_t>(s) < sost_sekz.size() ? sost_sekz[static_cast<size_t>(s)] : -1; }
+bool Svob(int s) { return Sost(s) == 0; }
+
+/** A refusal of the dialog's check (mode 0 only); always false. */
+bool Otkaz(int rejim, const QString &tekst)
+{
+    if (rejim == Rejim_Prov::Dialog) Soobsh_Selektor(tekst, 0, 0, 2);
+    return false;
+}
+
+/** The track tests of the dialog's check: what stands on track S and whether it has gone already. */
+bool Prov_Puti(int st, int p, int L0, int put)
+{
+    const int S = Vspom2(st, put);
+    const QString T1 = Put_Str(put, QStringLiteral("с *-го")), T2 = Put_Str(put, QStringLiteral("*-й"));
+    const int X = Vich_Sl_Sekz(S, p);
+    const bool ushel = X > 0 && !Svob(X) && Vich_Sl_Sekz(X, 1 - p) == S;
+    switch (Sost(S)) {
+    case 0: return Otkaz(0, QStringLiteral("Нечего отправлять ") + T1);
+    case 3: return Otkaz(0, T2 + QStringLiteral(" занят маневровым"));
+    case 1:
+    case 2:
+        if ((Sost(S) == 1) != (p == 1)) return Otkaz(0, T2 + (p == 0 ? QStringLiteral(" занят нечетным") : QStringLiteral(" занят четным")));
+        if (Prov_Sv_Otkr(S, p)) return Otkaz(0, QStringLiteral("Маршрут ") + T1 + QStringLiteral(" уже открыт"));
+        if (ushel) return Otkaz(0, QStringLiteral("Поезд уже отправлен ") + T1);
+        break;
+    case 4:
+        if (Prov_Sv_Otkr(S, p)) return Otkaz(0, QStringLiteral("Маршрут ") + T1 + QStringLiteral(" уже открыт"));
+        if (ushel) return Otkaz(0, QStringLiteral("Нечего отправлять ") + T1);
+        break;
+    default: return Otkaz(0, QStringLiteral("Нечего отправлять ") + T1);
+    }
+    if (variant_uchastka != 1 || (L0 != 6 && L0 != 12)) return true;
+    // The train that will leave: on the track, or the one coming in over a route set into it.
+    int s = S;
+    for (int shag = 0; s > 0 && Sost(s) != 1 && Sost(s) != 2 && Sost(s) != 3 && shag < max_shagov; ++shag)
+        s = Vich_Sl_Sekz(s, 1 - p);
+    if (s <= 0 || Sost(s) < 1 || Sost(s) > 3) return true;
+    const long n = Poezd.Find_index_sekz_gol(s);
+    if (n < 0) return true;
+    const TRec_Poezd &poezd = Poezd.Item(static_cast<size_t>(n));
+    const QString N = QString::number(poezd.nom_poezd);
+    if (L0 == 6 && poezd.stanz_naznach > 7) return Otkaz(0, N + QStringLiteral("-й должен следовать на север."));
+    if (L0 == 12 && poezd.stanz_naznach >= 1 && poezd.stanz_naznach <= 6)
+        return Otkaz(0, N + QStringLiteral("-й должен следовать в сторону Нижневартовска."));
+    return true;
+}
+
+/** The line-section tests: no oncoming train on the line, no route set towards the station over it. */
+bool Prov_Perega(const TRec_Zadan_DSP &z, int p, int rejim)
+{
+    const int L = z.gorl_pereg;
+    int F = 0, last = 0;
+    Blok_Sekzii_Pereg(L, F, last);
+    const int E = p == 1 ? Vich_Sl_Sekz(F, 0) : Vich_Sl_Sekz(last, 1);
+    const int dalnyaya = p == 1 ? last : F;
+    const int strelka = Dat(Zapis_Pereg(L) + (p == 1 ? 7u : 8u));
+    const QString ne = p == 0 ? QStringLiteral("не") : QString();
+    if (strelka > 0 && static_cast<size_t>(strelka) < sost_lamp.size() && sost_lamp[static_cast<size_t>(strelka)] == Lamp::Krasn &&
+        Svob(E))
+        return Otkaz(rejim, QStringLiteral("Перегон занят ") + ne + QStringLiteral("четным"));
+    const TRec_Pereg &per = Pereg.Item(static_cast<size_t>(L));
+    if (per.napr_ab == 1 - z.gorl_chet && !Svob(dalnyaya)) return Otkaz(rejim, QStringLiteral("Перегон занят встречным маршрутом"));
+    return true;
+}
+
+} // namespace
+
+int Slot_Otpr(int st, int p, int L0)
+{
+    for (size_t i = 0; i < Zadan_DSP.Count(); ++i) {
+        const TRec_Zadan_DSP *z = Zadan_DSP.GetItem(i);
+        if (!z || z->gorl_pereg == 0 || static_cast<size_t>(z->gorl_pereg) >= Pereg.Count()) continue;
+        if (z->gorl_stanz == st && z->gorl_chet == p && (L0 == 0 || z->gorl_pereg == L0)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool Vsp_Zadan_DSP_otpr(int st, int p, int L0, int rejim, int put)
+{
+    const int i = Slot_Otpr(st, p, L0);
+    if (i < 0) {
+        if (rejim == Rejim_Prov::Dialog)
+            Soobsh_Oshibka_Shaga(QStringLiteral("Ошибка данных"), QStringLiteral("Data_Gorl_Stanz нет указан номер перегона "));
+        return false;
+    }
+    if (rejim != Rejim_Prov::Zapis) {
+        const TRec_Zadan_DSP &z = *Slot_DSP(i);
+        if (z.zadan_put > 0) return Otkaz(rejim, QStringLiteral("Задание уже выполняется"));
+        if (rejim == Rejim_Prov::Dialog && !Prov_Puti(st, p, L0, put)) return false;
+        if (!Prov_Perega(*Slot_DSP(i), p, rejim)) return false;
+        if (rejim == Rejim_Prov::Proverka) return true;
+    }
+    TRec_Zadan_DSP &z = *Slot_DSP(i);
+    z.zadan_put = static_cast<uint8_t>(put);
+    z.zadan_chet = static_cast<uint8_t>(p);
+    z.zadan_zaderjka = static_cast<uint8_t>(Random(16) + 5);
+    z.zadan_faza = static_cast<uint8_t>(Random(10));
+    z.schet_vistav = 0;
+    if (Obnov_Zadan_DSP) Obnov_Zadan_DSP();
+    if (rejim == Rejim_Prov::Dialog) Soobsh_Selektor(QStringLiteral("Задание принято"), 0, 0, 0);
+    return true;
+}
+
+} // namespace pult
