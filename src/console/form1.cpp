@@ -106,7 +106,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     menu = new TGlavnoe_Menu(this);
     menu->zakrit = [this] { ActionEscExecute(); };
     menu->svernut = [this] {
-        menu->Mysh(20, ne_skrivat_menu && ne_skrivat_menu()); // the bar goes first
+        menu->Ubrat(ne_skrivat_menu && ne_skrivat_menu()); // the bar goes first
         showMinimized();
     };
     connect(Image_mnem, &TShema_Vidzhet::Mysh_Dvizh, this,
@@ -218,7 +218,7 @@ void TForm1::Podkl_Nastr(TForm_Nastr *n)
         // Only a bordered window of a running simulation changes its bar.
         if (timer1_vkl) menu->Ne_Skrivat(vkl, oblast->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
     };
-    n->mysh_nad_oknom = [this, n] { menu->Mysh(30, n->CheckBox_Ne_skrivat_menu->isChecked()); };
+    n->mysh_nad_oknom = [this, n] { menu->Ubrat(n->CheckBox_Ne_skrivat_menu->isChecked()); };
     Dobavit_Okno_Bez_Klavish(n);
 }
 
@@ -321,6 +321,7 @@ void TForm1::changeEvent(QEvent *e)
     // Activating the console switches its hot keys on again (a graph window switched them off), but not
     // while the settings window is shown: it keeps them off until it is hidden.
     if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    Sdvig_Ramki();
     for (const QPointer<QWidget> &o : okna_bez_klavish_)
         if (o && o->isVisible()) return;
     Ust_Gor_Klav(true);

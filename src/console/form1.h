@@ -140,6 +140,8 @@ public:
 
     /** "?" / "О программе". */
     void N18Click();
+    /** On activation: a bordered window standing at the screen's left edge moves its left frame off the screen. */
+    void Sdvig_Ramki();
 
 protected:
     void closeEvent(QCloseEvent *e) override;

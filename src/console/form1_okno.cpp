@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
@@ -163,6 +164,17 @@ void TForm1::Image_mnemMouseUp()
     }
     Otpustit_Knopku();
     if (podsvet_vkl) Ust_Podsvet(0, 1);
+}
+
+void TForm1::Sdvig_Ramki()
+{
+    // A bordered window at the screen's left edge puts its left frame off the screen, so that the diagram
+    // starts at the screen's first column (not when it scrolls sideways: its scroll bar would lose a column).
+    if (razmer_.bez_ramki || razmer_.gor_prokrutka || !isVisible()) return;
+    const QRect r = frameGeometry();
+    const int ramka = geometry().x() - r.x();
+    const QScreen *e = screen();
+    if (ramka > 0 && e && r.x() == e->geometry().x()) move(r.x() - ramka, r.y());
 }
 
 void TForm1::N18Click() { Pokazat_O_Programme(static_cast<uint16_t>(versiya)); }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 namespace pult {
 
@@ -27,6 +28,8 @@ TGlavnoe_Menu::TGlavnoe_Menu(QMainWindow *okno) : QObject(okno), okno_(okno)
     for (int i = 0; i < 3; ++i) {
         QAction *a = N3->addAction(QString::fromUtf8(otcheti[i]));
         a->setShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_F1 + i)));
+        // The shortcut works while the bar is hidden too: the window itself carries the action.
+        okno->addAction(a);
         connect(a, &QAction::triggered, this, [this, i] { if (spravka) spravka(i + 1); });
     }
     N[4] = bar->addAction(QStringLiteral("Ограничения скорости"));
@@ -98,6 +101,12 @@ void TGlavnoe_Menu::Mysh(int y, bool ne_skrivat)
     if (y < 16 && !Pokazano()) Pokaz(true, bez_ramki);
     // The bar covers the rows above vis_menu: a pointer lower than that has left it.
     if (y >= vis_menu && Pokazano()) Pokaz(false, bez_ramki);
+}
+
+void TGlavnoe_Menu::Ubrat(bool ne_skrivat)
+{
+    // A fixed height of 20 or 30 rows would leave a taller bar over the diagram.
+    Mysh(std::max(vis_menu, 16), ne_skrivat);
 }
 
 void TGlavnoe_Menu::Ne_Skrivat(bool vkl, bool vert_prokrutka)

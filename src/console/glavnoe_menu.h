@@ -30,6 +30,9 @@ public:
     /** The pointer moved over the diagram at height y: the auto-hiding bar is shown at the top edge (y < 16)
      *  and taken away once the pointer is at least vis_menu lower. ne_skrivat = the settings' check box. */
     void Mysh(int y, bool ne_skrivat);
+    /** Takes an auto-shown bar away (the reports, "Свернуть", the settings window under the pointer): the same as a
+     *  pointer move below the bar, whatever the bar's height. A bar shown for good stays. */
+    void Ubrat(bool ne_skrivat);
     /** "Не скрывать главное меню" changed while the simulation runs in a bordered window. vert_prokrutka = the
      *  window shows its vertical scroll bar. */
     void Ne_Skrivat(bool vkl, bool vert_prokrutka);

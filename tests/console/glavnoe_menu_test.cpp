@@ -101,3 +101,39 @@ TEST_F(MenuTest, ItemsInOrder)
 }
 
 } // namespace
+
+TEST_F(MenuTest, TakingTheBarAwayWorksWhateverItsHeight)
+{
+    TGlavnoe_Menu m(&okno);
+    okno.show();
+    m.Pervaya_Kompoziciya(false, false, false, 1080, 300);
+    // A bar taller than the 20 rows the reports used to pass.
+    vis_menu = 34;
+    m.Mysh(0, false);
+    ASSERT_TRUE(m.Pokazano());
+    m.Mysh(20, false);
+    EXPECT_TRUE(m.Pokazano());
+    m.Ubrat(false);
+    EXPECT_FALSE(m.Pokazano());
+    // Hidden already, or shown for good: nothing changes.
+    m.Ubrat(false);
+    EXPECT_FALSE(m.Pokazano());
+}
+
+TEST_F(MenuTest, TheReportShortcutsWorkWithTheBarHidden)
+{
+    TGlavnoe_Menu m(&okno);
+    QList<int> otcheti;
+    m.spravka = [&](int n) { otcheti << n; };
+    okno.show();
+    m.Pervaya_Kompoziciya(false, false, false, 1080, 300);
+    ASSERT_FALSE(m.Pokazano());
+    // The window carries the three report actions with their shortcuts.
+    QStringList klavishi;
+    for (QAction *a : okno.actions()) {
+        klavishi << a->shortcut().toString();
+        a->trigger();
+    }
+    EXPECT_EQ(klavishi, (QStringList{"Alt+F1", "Alt+F2", "Alt+F3"}));
+    EXPECT_EQ(otcheti, (QList<int>{1, 2, 3}));
+}
