@@ -13,6 +13,7 @@
 #include "display/prov_dannih.h"
 #include "display/sekzii.h"
 #include "dsp/podkl_dsp.h"
+#include "dsp/prov_dannih_dsp.h"
 #include "interlocking/marshruti.h"
 #include "interlocking/zavisimosti.h"
 #include "model/globals.h"
@@ -154,7 +155,10 @@ void TForm1::FormCreate()
     // The display's lamp and section numbers are checked before anything on disk is touched.
     // The route tables too: a key pair whose switch words differ between the two tables cannot be cancelled.
     // The picture the diagram is composed from, too: a fresh start deletes the graph pictures only after it.
-    hooki.prov_posle_tablic = [] { return Prov_Lamp_Dannih() && Prov_Pult_Bmp() && Prov_Tablic_Marsh(); };
+    // And the duty officers' throats, permission lamps and numbered sections.
+    hooki.prov_posle_tablic = [] {
+        return Prov_Lamp_Dannih() && Prov_Pult_Bmp() && Prov_Tablic_Marsh() && Prov_Dannih_DSP();
+    };
     // The saved state: its restore in the creation steps, its rebuild and writes in the loop. The image takes the
     // lamps without the highlight and the blink phase from the display.
     Podkl_Sohranenie();
