@@ -52,14 +52,18 @@ TEST_F(NastrTest, FreshStartStoresTheDesignValues)
 TEST_F(NastrTest, ControlsHaveTheRangesOfTheirBytes)
 {
     ASSERT_TRUE(f->FormCreate(false));
-    struct { int bait; QSpinBox *s; } sl[] = {
-        {4, f->SpinEdit_Sohr_Kajd_Min}, {5, f->SpinEdit_Vsego_Zagr}, {7, f->SpinEdit_Vsego_File},
-        {12, f->SpinEdit_Max_Opozd_Pass}, {13, f->SpinEdit_Max_Opozd_Gruz}, {14, f->SpinEdit_Sr_Opozd_Pass},
-        {15, f->SpinEdit_Sr_Opozd_Gruz}, {17, f->SpinEdit_Avt_Gen_Nij}, {18, f->SpinEdit_Avt_Gen_Sever},
-        {20, f->SpinEdit_Fon_Blue}, {21, f->SpinEdit_Fon_Green}, {22, f->SpinEdit_Fon_Red}};
+    // The ranges of the settings, as the window is specified (not the code's own table).
+    struct { int bait; QSpinBox *s; int min, max, po_umolch; } sl[] = {
+        {4, f->SpinEdit_Sohr_Kajd_Min, 1, 240, 10}, {5, f->SpinEdit_Vsego_Zagr, 1, 99, 10},
+        {7, f->SpinEdit_Vsego_File, 1, 99, 10},     {12, f->SpinEdit_Max_Opozd_Pass, 1, 12, 2},
+        {13, f->SpinEdit_Max_Opozd_Gruz, 1, 12, 5}, {14, f->SpinEdit_Sr_Opozd_Pass, 0, 10, 2},
+        {15, f->SpinEdit_Sr_Opozd_Gruz, 0, 10, 5},  {17, f->SpinEdit_Avt_Gen_Nij, 0, 10, 2},
+        {18, f->SpinEdit_Avt_Gen_Sever, 0, 10, 5},  {20, f->SpinEdit_Fon_Blue, 0, 255, 80},
+        {21, f->SpinEdit_Fon_Green, 0, 255, 128},   {22, f->SpinEdit_Fon_Red, 0, 255, 80}};
     for (const auto &s : sl) {
-        EXPECT_EQ(s.s->minimum(), nastr_baiti[s.bait].min) << s.bait;
-        EXPECT_EQ(s.s->maximum(), nastr_baiti[s.bait].max) << s.bait;
+        EXPECT_EQ(s.s->minimum(), s.min) << s.bait;
+        EXPECT_EQ(s.s->maximum(), s.max) << s.bait;
+        EXPECT_EQ(s.s->value(), s.po_umolch) << s.bait;
     }
     EXPECT_EQ(f->SpinEdit_Vid->minimum(), 1);
     EXPECT_EQ(f->SpinEdit_Vid->maximum(), 2); // the number of views

@@ -115,18 +115,28 @@ TEST_F(LampaTest, AreaByWidthCode)
         Zaliv_Ind(image_mnem, 0, 0, 80, 2, Ind::Fon);
         Lampa(5, 5, s.w);
         Ris_Lamp(0, Lamp::Krasn);
+        const bool tablichka = s.w >= 46 && s.w <= 99;
         int krasnih = 0, minx = 99, maxx = -1, miny = 99, maxy = -1;
-        for (int y = 4; y < 20; ++y)
-            for (int x = 0; x < 80; ++x)
-                if (Pix(x, y) == Ind::Krasn && (x >= 5 && x < 5 + s.shir)) {
-                    ++krasnih; minx = std::min(minx, x); maxx = std::max(maxx, x);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 80; ++x) {
+                if (Pix(x, y) != Ind::Krasn) continue;
+                ++krasnih;
+                if (x >= 5 && x < 5 + s.shir) {
+                    minx = std::min(minx, x); maxx = std::max(maxx, x);
                     miny = std::min(miny, y); maxy = std::max(maxy, y);
                 }
+            }
+        // On a dark ground every pixel of the area turns red; a plate adds its caps: two columns of 7 and two
+        // of 5 full-colour pixels outside the area.
+        EXPECT_EQ(krasnih, s.shir * s.vis + (tablichka ? 2 * 7 + 2 * 5 : 0)) << s.w;
         EXPECT_EQ(minx, 5) << s.w;
         EXPECT_EQ(maxx, 5 + s.shir - 1) << s.w;
         EXPECT_EQ(miny, 5) << s.w;
         EXPECT_EQ(maxy, 5 + s.vis - 1) << s.w;
-        EXPECT_EQ(Pix(5, 5 + s.vis), s.w >= 46 && s.w <= 99 ? Ind::Temno : Ind::Temno) << s.w;
+        EXPECT_EQ(Pix(5, 5 + s.vis), Ind::Temno) << s.w;
+        EXPECT_EQ(Pix(5 + s.shir, 5), Ind::Temno) << s.w;
+        EXPECT_EQ(Pix(4, 6), tablichka ? Ind::Krasn : Ind::Temno) << s.w;
+        EXPECT_EQ(Pix(5 + s.shir, 6), tablichka ? Ind::Krasn : Ind::Temno) << s.w;
     }
 }
 
