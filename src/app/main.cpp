@@ -11,6 +11,8 @@
 #include "constructor/kons.h"
 #include "graphs/gdp.h"
 #include "graphs/graf_isp.h"
+#include "graphs/kartinki.h"
+#include "graphs/podkl_grafiki.h"
 #include "graphs/speed.h"
 #include "model/sim_loop.h"
 #include "model/globals.h"
@@ -79,6 +81,21 @@ bool Sozdanie_Nastr(TOkna &o)
     return true;
 }
 
+/** The graph windows' hooks: one on screen at a time, the console's hot keys off while one is active, the
+ *  saves at close, the fresh sheet of a new date (the console's toggles come with Podkl_Okna). */
+void Podkl_Grafikov(TOkna &o)
+{
+    TForm1 *f = o.form1.get();
+    TForm_Graf_Isp *gid = o.graf_isp.get();
+    TForm_GDP *gdp = o.gdp.get();
+    TForm_Speed *speed = o.speed.get();
+    Podkl_Grafiki(*gid, *gdp, *speed, [f] { f->OtklGorKlav(); });
+    f->sohr_speed = [] { Grafiki().Sohr_Speed(); };
+    f->sohr_gdp = [] { Grafiki().Sohr_GDP_Esli_Net(); };
+    f->sohr_pgd = [] { Grafiki().Sohr_PGD(); };
+    o.date->ris_pust_grafiki = [] { Grafiki().Novii_List(); };
+}
+
 /** The other nine windows in their order; false when one of them found a data error. */
 bool Sozdanie_Okon(TOkna &o)
 {
@@ -87,13 +104,16 @@ bool Sozdanie_Okon(TOkna &o)
     o.nastr = std::make_unique<TForm_Nastr>();
     if (!Sozdanie_Nastr(o)) return false;
     o.date = std::make_unique<TForm_Date>();
+    if (oshibka_dat) return false;
+    // From here a data error of the timetable blocks is shown and the program runs on, saving nothing.
     o.graf_isp = std::make_unique<TForm_Graf_Isp>();
     o.gdp = std::make_unique<TForm_GDP>();
     o.speed = std::make_unique<TForm_Speed>();
+    Podkl_Grafikov(o);
     o.zadan_dsp = std::make_unique<TForm_Zadan_DSP>();
     o.kons = std::make_unique<TForm_Kons>();
     o.form1->Podkl_Okna({o.graf_isp.get(), o.gdp.get(), o.speed.get(), o.spravka.get(), o.zadan_dsp.get(), o.kons.get()});
-    return !oshibka_dat;
+    return true;
 }
 
 } // namespace
@@ -121,11 +141,10 @@ int main(int argc, char **argv)
 
     // An error while the other windows are created leaves no console to work with: it ends the program too.
     sozdanie_form1 = true;
-    const bool sozdani = Vipolnit_S_Perehvatom([&] {
-        if (!Sozdanie_Okon(okna)) oshibka_dat = true;
-    });
+    bool ok = false;
+    const bool sozdani = Vipolnit_S_Perehvatom([&] { ok = Sozdanie_Okon(okna); });
     sozdanie_form1 = false;
-    if (!sozdani || oshibka_dat) {
+    if (!sozdani || !ok) {
         oshibka_dat = true;
         return 1;
     }

@@ -268,3 +268,11 @@ void TGrafiki::Sdvig_Graf_Skor()
 }
 
 } // namespace pult
+
+namespace pult {
+TGrafiki &Grafiki()
+{
+    static TGrafiki g;
+    return g;
+}
+} // namespace pult

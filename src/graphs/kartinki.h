@@ -82,3 +82,8 @@ QImage PGD_V_1_Bit(const QImage &pgd);
 int Kol_Poezdov_Na_Linii();
 
 } // namespace pult
+
+namespace pult {
+/** The program's one set of graph pictures. */
+TGrafiki &Grafiki();
+} // namespace pult
