@@ -35,7 +35,8 @@ case "${1:-}" in
     exec ../build/src/app/pult
     ;;
   test)
-    ustanovit "${PAKETY[@]}"
+    # The main window's tests on a real X server start an Xvfb of their own and type with xdotool.
+    ustanovit "${PAKETY[@]}" xvfb xdotool
     sobrat
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;

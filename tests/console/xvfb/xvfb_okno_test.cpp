@@ -1,0 +1,225 @@
+/** @file xvfb_okno_test.cpp The main window on a real X server with no window manager: the keys a user types
+ *  reach the window that was shown last (the graph window, the About box), the key policy holds for real key
+ *  events, and the auto-hiding menu bar covers the diagram's top rows without moving anything under it.
+ *
+ * The test starts an Xvfb of its own; without Xvfb or xdotool on the machine the tests are skipped. */
+#include "console/form1.h"
+#include "console/glavnoe_menu.h"
+#include "console/nastr.h"
+#include "falsh_porty.h"
+#include "model/globals.h"
+#include "model/oshibka_programmi.h"
+#include "model/porty.h"
+#include "model/sim_loop.h"
+#include "model/zapusk.h"
+#include "vremenny_katalog.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QThread>
+#include <QWindow>
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace pult;
+
+namespace {
+
+bool est_x = false; ///< an X server of the test's own runs and xdotool is there
+
+/** Runs xdotool with these arguments on the test's display. */
+void Xdotool(const QStringList &arg)
+{
+    QProcess::execute(QStringLiteral("xdotool"), arg);
+}
+
+/** Lets the program work until usl holds (at most 3 s). */
+template <class F>
+bool Jdat(F usl)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!usl() && t.elapsed() < 3000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return usl();
+}
+
+/** Lets the program work for a while. */
+void Podojdat(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class Xvfb_Okno : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!est_x) GTEST_SKIP() << "no Xvfb or xdotool here";
+        ASSERT_TRUE(kat.Gotov());
+        Sbros_Sostoyaniya();
+        porty = {};
+        porty.soobsh = &zapis;
+        for (const char *f : {"data.dat", "Pult.bmp"})
+            kat.Skopirovat(QStringLiteral(PULT_DATA "/") + QLatin1String(f), QLatin1String(f));
+        form1 = std::make_unique<TForm1>();
+        form1->konec_programmi = [] {};
+        ASSERT_FALSE(oshibka_dat) << zapis.soobsh.join('\n').toStdString();
+        nastr = std::make_unique<TForm_Nastr>();
+        form1->Podkl_Nastr(nastr.get());
+        ASSERT_TRUE(nastr->FormCreate(false)) << zapis.soobsh.join('\n').toStdString();
+        form1->Posle_Kompozicii();
+        grafik.setWindowFlag(Qt::Window);
+        grafik.setWindowTitle(QStringLiteral("График исполненного движения"));
+        grafik.resize(400, 300);
+        form1->Podkl_Okna({&grafik});
+        Start_Modeli();
+        form1->show();
+        form1->activateWindow();
+        ASSERT_TRUE(Jdat([&] { return QGuiApplication::focusWindow() == form1->windowHandle(); }));
+    }
+    void TearDown() override
+    {
+        nastr.reset();
+        form1.reset();
+        shagi = {};
+        zapis_save_err = nullptr;
+        vosstanovlenie_sostoyaniya = nullptr;
+        porty = {};
+        Sbros_Sostoyaniya();
+    }
+
+    test::TVremenny_Katalog kat;
+    test::TFalsh_Porty zapis;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm_Nastr> nastr;
+    QWidget grafik;
+};
+
+} // namespace
+
+TEST_F(Xvfb_Okno, TheKeysGoToTheWindowShownLastAndActThereByItsPolicy)
+{
+    // The console takes its keys: F4 selects station 4.
+    Xdotool({"key", "F4"});
+    ASSERT_TRUE(Jdat([] { return vibr_stanz == 4; }));
+    // Tab shows the graph window, which takes the keyboard without a window manager.
+    Xdotool({"key", "Tab"});
+    ASSERT_TRUE(Jdat([&] { return grafik.isVisible() && QGuiApplication::focusWindow() == grafik.windowHandle(); }));
+    // Over it the console's keys do nothing, the pause key works.
+    Xdotool({"key", "F6"});
+    Xdotool({"key", "p"});
+    EXPECT_TRUE(Jdat([] { return !timer1_vkl; }));
+    EXPECT_EQ(vibr_stanz, 4);
+    // Back on the console, its keys act again.
+    form1->activateWindow();
+    ASSERT_TRUE(Jdat([&] { return QGuiApplication::focusWindow() == form1->windowHandle(); }));
+    Xdotool({"key", "p"});
+    EXPECT_TRUE(Jdat([] { return timer1_vkl; }));
+    Xdotool({"key", "F6"});
+    EXPECT_TRUE(Jdat([] { return vibr_stanz == 6; }));
+}
+
+TEST_F(Xvfb_Okno, TheAboutBoxTakesTheKeyboardAndTheConsoleWorksOn)
+{
+    form1->N18Click();
+    QMessageBox *box = nullptr;
+    ASSERT_TRUE(Jdat([&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *m = qobject_cast<QMessageBox *>(w); m && m->isVisible()) box = m;
+        return box && QGuiApplication::focusWindow() == box->windowHandle();
+    }));
+    // Over the box no key of the console acts.
+    Xdotool({"key", "p"});
+    Podojdat(200);
+    EXPECT_TRUE(timer1_vkl);
+    // The first key typed closes it.
+    Xdotool({"key", "Return"});
+    EXPECT_TRUE(Jdat([] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox *>(w) && w->isVisible()) return false;
+        return true;
+    }));
+}
+
+TEST_F(Xvfb_Okno, TheMenuBarCoversTheTopRowsAndMovesNothingUnderIt)
+{
+    ActionPExecute(); // paused: nothing changes on the diagram meanwhile
+    Xdotool({"mousemove", "600", "500"});
+    Podojdat(300);
+    ASSERT_FALSE(form1->menu->Pokazano());
+    const QImage do_ = form1->screen()->grabWindow(0).toImage();
+    const QPoint nach = form1->Image_mnem->mapToGlobal(QPoint(0, 0));
+    Xdotool({"mousemove", QString::number(nach.x() + 300), QString::number(nach.y() + 10)});
+    ASSERT_TRUE(Jdat([&] { return form1->menu->Pokazano(); }));
+    Podojdat(200);
+    const QImage s_menu = form1->screen()->grabWindow(0).toImage();
+    ASSERT_GT(vis_menu, 0);
+    // The bar's rows differ, every row under it is as it was.
+    EXPECT_NE(s_menu.copy(0, nach.y(), do_.width(), vis_menu), do_.copy(0, nach.y(), do_.width(), vis_menu));
+    const int niz = nach.y() + vis_menu;
+    EXPECT_EQ(s_menu.copy(0, niz, do_.width(), do_.height() - niz), do_.copy(0, niz, do_.width(), do_.height() - niz));
+    // Lower down the bar goes, and the screen is as before.
+    Xdotool({"mousemove", QString::number(nach.x() + 300), QString::number(nach.y() + 300)});
+    ASSERT_TRUE(Jdat([&] { return !form1->menu->Pokazano(); }));
+    Podojdat(200);
+    EXPECT_EQ(form1->screen()->grabWindow(0).toImage(), do_);
+}
+
+/** An X server of the test's own on a free display, unless the binary only lists its tests. */
+int main(int argc, char **argv)
+{
+    bool spisok = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0) spisok = true;
+    QProcess xvfb;
+    const bool instrumenti = !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
+                             !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+    if (!spisok && instrumenti) {
+        for (int n = 71; n < 140 && !est_x; ++n) {
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
+                QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                continue;
+            xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                                               QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            if (!xvfb.waitForStarted(3000)) break;
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 3000 && xvfb.state() == QProcess::Running &&
+                   !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+                QThread::msleep(20);
+            if (xvfb.state() == QProcess::Running && QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
+                est_x = true;
+                qputenv("DISPLAY", QByteArray(":") + QByteArray::number(n));
+            } else {
+                xvfb.kill();
+                xvfb.waitForFinished(2000);
+            }
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", est_x ? "xcb" : "offscreen");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    int kod = 0;
+    {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        kod = RUN_ALL_TESTS();
+    }
+    if (est_x) {
+        xvfb.terminate();
+        if (!xvfb.waitForFinished(3000)) xvfb.kill();
+        xvfb.waitForFinished(2000);
+    }
+    return kod;
+}
