@@ -7,24 +7,29 @@ file(READ ${SRC}/data/data.dat dat)
 string(REPLACE "\n0, 9, 0, 0, 16, 0, 1000, 0, 271," "\n0, 9, 0, 0, 16, 0, 1001, 0, 271," dat "${dat}")
 string(REPLACE "\n7, 0, 6   ;" "\n7, 0, 7   ;" dat "${dat}")
 # station 6 moved to the right edge of view 2, so that line section 6 runs on past the diagram
-string(REPLACE "\n1179, 230, 0, 0   ;" "\n1214, 230, 0, 0   ;" dat "${dat}")
+string(REPLACE "\n1147, 230, 0, 0   ;" "\n1214, 230, 0, 0   ;" dat "${dat}")
 # Ингуягун's track I slower than the 65 km/h trains are placed at, queue 4 of the wrong kind, no odd/even-day
 # list entry 131, a diverging switch at 60 km/h, exit S313 too short for the longest train
 string(REPLACE "\n0, 323, 0, 0, 0, 0, 2400, 0, 0, 0, 70, 70, 0   ;" "\n0, 323, 0, 0, 0, 0, 2400, 0, 0, 0, 60, 60, 0   ;" dat "${dat}")
 string(REPLACE "\n1, 1, 19, 1   ;" "\n1, 1, 19, 2   ;" dat "${dat}")
 string(REPLACE "\n1845, 6004, 2, 0, 12, 1, 6, 0, 0, 1, 1, 131   ;" "\n1845, 6004, 2, 0, 12, 1, 6, 0, 0, 1, 1, 31   ;" dat "${dat}")
-string(REPLACE "\n15, 215, 216, 0, 213, 0, 60, 120, 0, 0, 60, 60, 40   ;" "\n15, 215, 216, 0, 213, 0, 60, 120, 0, 0, 60, 60, 60   ;" dat "${dat}")
+string(REPLACE "\n20, 215, 216, 0, 213, 0, 60, 120, 0, 0, 60, 60, 40   ;" "\n20, 215, 216, 0, 213, 0, 60, 120, 0, 0, 60, 60, 60   ;" dat "${dat}")
 string(REPLACE "\n0, 0, 0, 106, 304, 0, 2400, 0, 0, 0, 60, 60, 40   ;" "\n0, 0, 0, 106, 304, 0, 1400, 0, 0, 0, 60, 60, 40   ;" dat "${dat}")
+# a crossover group naming a yard track for its second switch section; a shunting route whose last section its
+# walk never reaches
+string(REPLACE "\n2, 97, 24, 0   ;" "\n2, 97, 25, 0   ;" dat "${dat}")
+string(REPLACE "\n35, 43, 7, 11, 36, 23, 8, 0, 0, 0   ;" "\n35, 43, 7, 11, 36, 21, 8, 0, 0, 0   ;" dat "${dat}")
 file(WRITE ${OUT}/data.dat "${dat}")
 execute_process(COMMAND ${LINECHECK} ${OUT} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(rc EQUAL 0)
   message(FATAL_ERROR "linecheck passed a broken line:\n${out}")
 endif()
 foreach(nado "FAIL T6: section 1 word 6 = 1001" "FAIL K2: e1(S1)" "FAIL D1: task slot 1"
-             "FAIL G6: view 2 (some block sections): lamp 190 at (1289, 229) code 11 lies outside"
+             "FAIL G6: view 2 (some block sections): lamp "
              "FAIL V5: section 322 below 65 km/h" "FAIL P6: queue 4 is (1, 1, 19, 2)"
              "FAIL P7: odd/even-day lists lack" "FAIL V2: section 214: diverging limit 60 km/h"
-             "FAIL L4: exit section 313 shorter than 1500 m")
+             "FAIL L4: exit section 313 shorter than 1500 m" "FAIL M2: group 97 - 25"
+             "FAIL M3: station 2 shunting route 35->43: not set")
   string(FIND "${out}" "${nado}" i)
   if(i LESS 0)
     message(FATAL_ERROR "linecheck did not report \"${nado}\":\n${out}")

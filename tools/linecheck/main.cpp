@@ -58,6 +58,7 @@ int main(int argc, char **argv)
         QFile f(pult::Put_Faila(QStringLiteral("data.dat")));
         f.open(QIODevice::ReadOnly);
         linecheck::Prov_Dannie(o, f.readAll());
+        linecheck::Prov_Zamikanie(o);
         linecheck::Prov_Kartinka(o, pult::Put_Faila(QStringLiteral("Pult.bmp")));
         linecheck::Prov_Kompoziciya(o, pult::Put_Faila(QStringLiteral("Pult.bmp")));
         linecheck::Prov_Faili(o);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 using namespace pult;
 
@@ -228,6 +229,54 @@ void Chitat_Bloki()
         for (int j = 0; j < peregi[k].n(); ++j) blok_pereg[peregi[k].s1 + j] = static_cast<int>(k) + 1;
 }
 
+// ---- the route tables, walked once ---------------------------------------------------------------------
+
+struct TMarsh_Z {
+    int st, k1, k2, podhod, posl, d;
+    std::map<int, int> pol;   ///< switch -> required position
+    std::vector<int> put;     ///< the walk, approach section excluded, as the route's own words lead it
+};
+std::vector<TMarsh_Z> marsh[2]; // 0 train routes, 1 shunting routes
+std::set<int> tupiki_man;       // spurs: sections that only shunting routes reach
+
+void Chitat_Marshruti()
+{
+    for (int t : {0, 1}) {
+        marsh[t].clear();
+        const Blok b = t == 0 ? Blok::Marsh_P : Blok::Marsh_M;
+        uint32_t r = Nach(b);
+        for (int st = 1; st <= 13 && r + 2 <= Konec_Bloka(b); ++st) {
+            const int n = Dat(r), kol = Dat(r + 1);
+            uint32_t m = r + 2;
+            for (int i = 0; i < kol && m + 6 + n <= Konec_Bloka(b); ++i, m += 6u + static_cast<uint32_t>(n)) {
+                TMarsh_Z z{st, Dat(m), Dat(m + 1), Dat(m + 4), Dat(m + 5), (Dat(m) / 10) % 2, {}, {}};
+                for (int j = 0; j < n; ++j) {
+                    const int w = Dat(m + 6u + static_cast<uint32_t>(j));
+                    if (w) z.pol[w % 100] = w / 100;
+                }
+                for (int s = z.podhod, shag = 0; s != z.posl && s != 0 && shag < 10; ++shag) {
+                    const int w = W(s, z.d == 1 ? 0 : 3);
+                    s = W(s, (z.d == 1 ? 1 : 4) + (w > 0 && w < 100 && z.pol[w] == 1 ? 1 : 0));
+                    z.put.push_back(s);
+                }
+                marsh[t].push_back(z);
+            }
+            r = m;
+        }
+    }
+    std::set<int> poezdnie;
+    for (const auto &z : marsh[0]) {
+        poezdnie.insert(z.podhod);
+        poezdnie.insert(z.put.begin(), z.put.end());
+    }
+    tupiki_man.clear();
+    for (const auto &z : marsh[1]) {
+        if (!poezdnie.count(z.podhod)) tupiki_man.insert(z.podhod);
+        for (int s : z.put)
+            if (!poezdnie.count(s) && s != 0) tupiki_man.insert(s);
+    }
+}
+
 // ---- references and lamp sources ---------------------------------------------------------------------
 
 void Prov_Ssilki()
@@ -348,7 +397,9 @@ void Prov_Topologiya()
         for (int d : {0, 1}) {
             const auto v = Sled(s, d);
             const bool konec_puti = std::find(v.begin(), v.end(), 0) != v.end();
-            P(konec_puti == (tupiki.count({s, d}) == 1), "T5",
+            // a spur ends towards the outside of its station: the track ends there and nowhere else
+            const bool tupik = tupiki.count({s, d}) == 1 || (tupiki_man.count(s) && Sled(s, 1 - d) != std::vector<int>{0});
+            P(konec_puti == tupik, "T5",
               QStringLiteral("section %1 direction %2: %3").arg(s).arg(d).arg(konec_puti ? "the track ends here" : "the line should end here"));
         }
     // T5 no directed cycle
@@ -450,6 +501,74 @@ void Prov_Marshruti()
         P(v.size() == 1, "L5", QStringLiteral("station %1: routes from key %2 differ in length").arg(k.first).arg(k.second));
 }
 
+// ---- shunting: spurs, shunting routes of their own, crossovers -------------------------------------------
+
+void Prov_Manevri()
+{
+    // M1: the spurs: reached by shunting routes only, at trainee stations, with a shunting signal towards the
+    // station; the shunting table holds every train route with the same switches and routes of its own
+    std::map<int, std::set<int>> kl_stanz; // station -> spur keys used
+    std::set<std::tuple<int, int, int>> poezdnie;
+    for (const auto &z : marsh[0]) poezdnie.insert({z.st, z.k1, z.k2});
+    std::set<int> stanz_svoi;
+    for (const auto &z : marsh[1]) {
+        const QString gde = QStringLiteral("station %1 shunting route %2->%3").arg(z.st).arg(z.k1).arg(z.k2);
+        P(W(z.podhod, z.d == 1 ? 8 : 9) != 0, "M1", gde + QStringLiteral(": no start signal"));
+        if (poezdnie.count({z.st, z.k1, z.k2})) continue;
+        stanz_svoi.insert(z.st);
+        for (int k : {z.k1, z.k2})
+            if ((k / 10 == 1 || k / 10 == 4) && k % 10 != 1) kl_stanz[z.st].insert(k);
+        const bool k_tupik = (z.k1 / 10 == 1 || z.k1 / 10 == 4) ? true : (z.k2 / 10 == 1 || z.k2 / 10 == 4);
+        P(k_tupik && (tupiki_man.count(z.podhod) || tupiki_man.count(z.posl)), "M1", gde + QStringLiteral(": leads to no spur"));
+    }
+    for (int s : tupiki_man) {
+        P(Stanz_Puti(s) == 0 && W(s, 6) >= 150, "M1", QStringLiteral("spur %1: a counted track, or shorter than 150 m").arg(s));
+        const uint32_t d = Sled(s, 0) == std::vector<int>{0} ? 1 : 0; // towards the station
+        P(W(s, d == 1 ? 8 : 9) != 0, "M1", QStringLiteral("spur %1 has no shunting signal towards its station").arg(s));
+    }
+    std::set<int> vse_kl;
+    for (const auto &[st, k] : kl_stanz) vse_kl.insert(k.begin(), k.end());
+    P(stanz_svoi.size() >= 4 && vse_kl == std::set<int>{12, 13, 42, 43}, "M1",
+      QStringLiteral("shunting routes of their own at %1 stations, spur keys used: %2").arg(stanz_svoi.size()).arg(vse_kl.size()));
+    // between tracks: from a track into a spur and out of it onto another track
+    bool mezhdu = false;
+    for (const auto &a : marsh[1])
+        for (const auto &b : marsh[1])
+            mezhdu = mezhdu || (a.st == b.st && a.posl == b.podhod && tupiki_man.count(a.posl) && Stanz_Puti(a.podhod) &&
+                                Stanz_Puti(b.posl) && a.podhod != b.posl);
+    P(mezhdu, "M1", QStringLiteral("no shunting move from one track to another over a spur"));
+
+    // M2: the groups: crossovers of two switch sections of one station, next to each other over the diverging
+    // branches; a route over the crossover lays both switches reverse, one over either switch alone lays it normal
+    const auto gr = Zapisi(Blok::Gr_Str, nach_data_gr_str(), 4);
+    P(gr.size() >= 4, "M2", QStringLiteral("%1 switch groups").arg(gr.size()));
+    auto strelka = [](int s) {
+        for (int k : {0, 3})
+            if (W(s, k) > 0 && W(s, k) < 100) return W(s, k);
+        return 0;
+    };
+    for (uint32_t g : gr) {
+        const int tip = Dat(g), a = Dat(g + 1), b = Dat(g + 2), c = Dat(g + 3);
+        const QString gde = QStringLiteral("group %1 - %2").arg(a).arg(b);
+        const int na = strelka(a), nb = strelka(b);
+        P(tip == 2 && c == 0 && na && nb && na != nb, "M2", gde + QStringLiteral(": not a crossover of two switches (type %1)").arg(tip));
+        const TRec_Data_Str *za = Find_Data_Str(a), *zb = Find_Data_Str(b);
+        P(za && zb && za->nom_stanz == zb->nom_stanz && za->nom_str == na && zb->nom_str == nb, "M2", gde + QStringLiteral(": not switch sections of one station"));
+        // the diagonal: a's diverging neighbour is b and b's is a
+        auto minus = [](int s) { return W(s, 0) > 0 && W(s, 0) < 100 ? W(s, 2) : W(s, 5); };
+        P(minus(a) == b && minus(b) == a, "M2", gde + QStringLiteral(": the sections do not meet over their diverging branches"));
+        for (int t : {0, 1})
+            for (const auto &z : marsh[t]) {
+                const bool ea = std::count(z.put.begin(), z.put.end(), a) || z.podhod == a, eb = std::count(z.put.begin(), z.put.end(), b) || z.podhod == b;
+                if (!ea && !eb) continue;
+                const bool oba = ea && eb;
+                const QString m = QStringLiteral(" route %1->%2 at station %3").arg(z.k1).arg(z.k2).arg(z.st);
+                if (oba) P(z.pol.count(na) && z.pol.count(nb) && z.pol.at(na) == 1 && z.pol.at(nb) == 1, "M2", gde + m + QStringLiteral(": crosses over with a switch not reverse"));
+                else P(z.pol.count(ea ? na : nb) && z.pol.at(ea ? na : nb) == 0, "M2", gde + m + QStringLiteral(": passes a crossover switch not laid normal"));
+            }
+    }
+}
+
 // ---- signals and lengths -------------------------------------------------------------------------
 
 void Prov_Signali()
@@ -466,7 +585,8 @@ void Prov_Signali()
         }
     for (int s : sekcii)
         for (int k : {8, 9})
-            if (W(s, k) != 0) P(W(s, 6) >= 1000, "L1", QStringLiteral("signal %1 at section %2 of %3 m").arg(W(s, k)).arg(s).arg(W(s, 6)));
+            if (W(s, k) != 0 && !tupiki_man.count(s)) // the shunting signals of the spurs are no train's business
+                P(W(s, 6) >= 1000, "L1", QStringLiteral("signal %1 at section %2 of %3 m").arg(W(s, k)).arg(s).arg(W(s, 6)));
     for (int s : {8, 9, 14, 16, 50, 51, 71, 78, 111, 112, 128, 136, 183, 184, 193, 194, 195, 204, 300, 309, 310, 323, 324})
         P(W(s, 6) < 1000, "L3", QStringLiteral("section %1 must be shorter than 1000 m").arg(s));
     for (const auto &t : puti)
@@ -969,9 +1089,11 @@ void Prov_Dannie(TOtchet &o, const QByteArray &syroi)
     ot = &o;
     Prov_Fail(syroi);
     Chitat_Bloki();
+    Chitat_Marshruti();
     Prov_Ssilki();
     Prov_Topologiya();
     Prov_Marshruti();
+    Prov_Manevri();
     Prov_Signali();
     Prov_Skorosti();
     Prov_Km();

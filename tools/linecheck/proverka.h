@@ -24,6 +24,10 @@ void Prov_Kartinka(TOtchet &o, const QString &fail_bmp);
  *  shown, places each lamp where its fragment says and wholly inside the diagram, on a glyph. */
 void Prov_Kompoziciya(TOtchet &o, const QString &fail_bmp);
 
+/** The interlocking rules, proved by the program's own interlocking on the loaded line: every shunting route
+ *  sets and locks its walk, and the switches of a group wait for the group's other section. */
+void Prov_Zamikanie(TOtchet &o);
+
 /** The other files of the set: the duty officers' recorded phrases by voice, nothing that belongs to a run. */
 void Prov_Faili(TOtchet &o);
 

@@ -100,6 +100,7 @@ struct TStanz_G {
     int kl11 = 0, kl41 = 0;             ///< flash indices of the entrance keys
     std::map<int, int> kl_lev, kl_prav, sek_put;       ///< track -> key flash index / section
     std::map<int, QVector<int>> marsh_str_lev, marsh_str_prav; ///< track -> switch words
+    std::vector<TMarsh> manevr;         ///< shunting routes of the spurs, beyond the train routes
     int dlina_str = 0;                  ///< switch words per route
 };
 struct TVid {
@@ -124,6 +125,7 @@ struct TLiniya {
     std::map<int, TStanz_G> stanz;
     std::vector<TPereg_G> peregi;
     std::vector<std::pair<int, int>> data_sekz, zakr_sv;
+    std::vector<std::vector<int>> gr_str; ///< switch groups: type, sections A, B, C
     std::vector<TPut> puti;
     std::vector<TStr> strelki;
     std::vector<int> mig;

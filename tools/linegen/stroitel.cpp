@@ -439,6 +439,163 @@ void Stanz_Tupik(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     st.puti = {t1, t2};
 }
 
+// ---- Trainee stations: spurs that shunting routes reach --------------------------------------------
+
+/** The sections and geometry of a trainee station that its spurs attach to. */
+struct TRazezd_Opora {
+    int la, lb, lc, ra, rb, rc; ///< ladder sections, left and right (lc, rc 0 with three tracks)
+    int tn, nn, yn;             ///< the outermost track: section, number, row
+    int xk;                     ///< right end of the right ladder
+    bool chetyre;
+};
+
+/** Removes the link b after a in direction d (and a before b). */
+void Razvyaz(TLiniya &l, int a, int d, int b)
+{
+    l.S(a).sl[d].removeAll(b);
+    l.S(b).sl[1 - d].removeAll(a);
+}
+
+/** Spurs of a trainee station, reached by shunting routes only:
+ *  neck=12 / neck=42: a shunting neck off the left / right entrance (its switch on the main line, laid plus by
+ *  every train route of that side); yard=13 / yard=43: a freight yard track prolonging the outermost track to
+ *  the left / right, joined to the ladder over a crossover whose two switch sections form a group. */
+void Dopolneniya_Razezd(TLiniya &l, TStanz_G &st, const TStroka_Opis &o, const TRazezd_Opora &r,
+                        const std::map<int, int> &kl_lev, const std::map<int, int> &kl_prav,
+                        std::map<int, QVector<int>> &str_lev, std::map<int, QVector<int>> &str_prav)
+{
+    TPostroika p{l, st};
+    const QString sheya = o.Str("neck"), park = o.Str("yard");
+    if (sheya.isEmpty() && park.isEmpty()) return;
+    if ((sheya == "12" && park == "13") || (sheya == "42" && park == "43") ||
+        !(sheya.isEmpty() || sheya == "12" || sheya == "42") || !(park.isEmpty() || park == "13" || park == "43"))
+        Oshibka_Opisaniya(QStringLiteral("станция %1: neck=12|42, yard=13|43, не с одной стороны").arg(st.kod));
+    int ext = o.Chislo("extra", 0);
+    auto nov_sek = [&]() {
+        if (ext <= 0) Oshibka_Opisaniya(QStringLiteral("станция %1: тупикам нужен extra= (первая свободная секция)").arg(st.kod));
+        return ext++;
+    };
+    const int y3 = shag_ryada, dl_tupik = o.Chislo("necklen", 300), dl_park = o.Chislo("yardlen", 650);
+    const QString im_str = QStringLiteral("стрелка %1");
+
+    if (!sheya.isEmpty()) {
+        const bool lev = sheya == "12";
+        const int sz = nov_sek(), n = nov_sek(), z = l.Nov_Str(), kod = lev ? 12 : 42;
+        // drawing: the neck's switch on the main row outside the ladder, the spur below it running outwards
+        const int x0 = lev ? -24 : r.xk, xs = lev ? -10 : r.xk + 10;
+        p.Polosa(x0, 0, x0 + 24);
+        p.Vert(xs, 0, y3);
+        if (lev) p.Polosa(-48, y3, xs + 2);
+        else p.Polosa(xs - 2, y3, r.xk + 48);
+        const QString im = im_str.arg(z);
+        const int lo = lev ? p.Bar(0, -7, -2, 0, im) : p.Bar(0, r.xk + 2, r.xk + 7, 0, im);
+        const int lp = lev ? p.Bar(0, -22, -13, 0, im + QStringLiteral(" плюс")) : p.Bar(0, r.xk + 13, r.xk + 22, 0, im + QStringLiteral(" плюс"));
+        const int lm = l.Lamp_Fragm(0, st.kod, xs - 1, 3, 200 + (y3 - 5), im + QStringLiteral(" минус"));
+        l.strelki.push_back(TStr{sz, z, st.kod, lo, lp, lm});
+        const QString imt = QStringLiteral("вытяжной тупик %1").arg(kod);
+        const int ln = lev ? p.Bar(0, -44, -16, y3, imt) : p.Bar(0, r.xk + 16, r.xk + 44, y3, imt);
+        l.data_sekz.push_back({n, ln});
+        const int sv = p.Signal(0, lev ? -20 : r.xk + 16, y3, lev ? 1 : 0, QStringLiteral("маневровый с тупика %1").arg(kod));
+        const int kl = p.Klyuch(lev ? -46 : r.xk + 42, y3 + 4, QStringLiteral("кнопка %1").arg(kod));
+        // sections: the switch faces the spur; the line section joins its other end
+        TSekz &S = p.Sek(sz, QStringLiteral("ст.%1 стрелка %2 (вытяжка)").arg(st.kod).arg(z), 60, 60, 60, 40);
+        S.w[7] = 60;
+        TSekz &N = p.Sek(n, QStringLiteral("ст.%1 %2").arg(st.kod).arg(imt), dl_tupik, 40, 40);
+        if (lev) {
+            S.w[3] = z; S.w[5] = n; S.w[1] = r.la;
+            l.S(r.la).w[4] = sz;
+            N.w[1] = sz; N.w[8] = sv;
+            l.Svyaz(sz, 1, r.la);
+            l.Svyaz(n, 1, sz);
+            st.lev_sekz = sz;
+            st.lev_x = x0;
+        } else {
+            S.w[0] = z; S.w[2] = n; S.w[4] = r.ra;
+            l.S(r.ra).w[1] = sz;
+            N.w[4] = sz; N.w[9] = sv;
+            l.Svyaz(r.ra, 1, sz);
+            l.Svyaz(sz, 1, n);
+            st.prav_sekz = sz;
+            st.prav_x = x0 + 24;
+        }
+        auto &slova = lev ? str_lev : str_prav;
+        const auto &kl_put = lev ? kl_lev : kl_prav;
+        for (auto &[t, w] : slova) {
+            QVector<int> m = w;
+            m.push_front(z + 100);
+            w.push_front(z); // trains pass the neck's switch in plus
+            const int k = (lev ? 20 : 30) + t, sek = st.sek_put.at(t);
+            st.manevr.push_back({k, kod, kl_put.at(t), kl, sek, n, m});
+            st.manevr.push_back({kod, k, kl, kl_put.at(t), n, sek, m});
+        }
+    }
+    if (!park.isEmpty()) {
+        const bool lev = park == "13";
+        const int sd = nov_sek(), y = nov_sek(), d = l.Nov_Str(), kod = lev ? 13 : 43;
+        // the ladder section whose diverging branch led onto the outermost track now leads onto the crossover
+        const int L = lev ? (r.chetyre ? r.lc : r.lb) : (r.chetyre ? r.rc : r.rb);
+        TStr *lst = nullptr;
+        for (TStr &x : l.strelki)
+            if (x.sekz == L) lst = &x;
+        TLamp &vert = l.lampi.at(lst->minus);
+        const int xs = vert.x + 1, yv = vert.y, hv = vert.w - 200; // the crossover's diagonal
+        // its upper part belongs to the ladder's switch, the lower to the crossover's second switch
+        vert.w = 200 + (hv - 1) / 2;
+        const QString im = im_str.arg(d);
+        const int lm = l.Lamp_Fragm(0, st.kod, xs - 1, yv + hv - (hv - 1) / 2, 200 + (hv - 1) / 2, im + QStringLiteral(" минус"));
+        const QString imt = QStringLiteral("погрузочный путь %1").arg(kod);
+        int lo, lp, ly, sv, kl;
+        if (lev) {
+            p.Polosa(xs - 44, r.yn, xs + 2);
+            lo = p.Bar(0, xs + 3, xs + 8, r.yn, im);
+            lp = p.Bar(0, xs - 10, xs - 3, r.yn, im + QStringLiteral(" плюс"));
+            ly = p.Bar(0, xs - 40, xs - 14, r.yn, imt);
+            sv = p.Signal(0, xs - 18, r.yn, 1, QStringLiteral("маневровый с пути %1").arg(kod));
+            kl = p.Klyuch(xs - 44, r.yn + 4, QStringLiteral("кнопка %1").arg(kod));
+        } else {
+            p.Polosa(xs - 2, r.yn, xs + 44);
+            lo = p.Bar(0, xs - 8, xs - 3, r.yn, im);
+            lp = p.Bar(0, xs + 3, xs + 10, r.yn, im + QStringLiteral(" плюс"));
+            ly = p.Bar(0, xs + 14, xs + 40, r.yn, imt);
+            sv = p.Signal(0, xs + 14, r.yn, 0, QStringLiteral("маневровый с пути %1").arg(kod));
+            kl = p.Klyuch(xs + 40, r.yn + 4, QStringLiteral("кнопка %1").arg(kod));
+        }
+        l.strelki.push_back(TStr{sd, d, st.kod, lo, lp, lm});
+        l.data_sekz.push_back({y, ly});
+        // sections: the ladder's diverging length is shared with the crossover's, so every route keeps its length
+        TSekz &Ls = l.S(L);
+        const int pol = Ls.w[7] / 2;
+        Ls.w[7] -= pol;
+        TSekz &S = p.Sek(sd, QStringLiteral("ст.%1 стрелка %2 (съезд)").arg(st.kod).arg(d), pol, 60, 60, 40);
+        S.w[7] = pol;
+        TSekz &Y = p.Sek(y, QStringLiteral("ст.%1 %2").arg(st.kod).arg(imt), dl_park, 40, 40);
+        if (lev) {
+            Razvyaz(l, L, 1, r.tn);
+            Ls.w[2] = sd;
+            l.S(r.tn).w[4] = sd;
+            S.w[1] = r.tn; S.w[3] = d; S.w[4] = y; S.w[5] = L;
+            Y.w[1] = sd; Y.w[8] = sv;
+            l.Svyaz(sd, 1, r.tn);
+            l.Svyaz(L, 1, sd);
+            l.Svyaz(y, 1, sd);
+        } else {
+            Razvyaz(l, r.tn, 1, L);
+            Ls.w[5] = sd;
+            l.S(r.tn).w[1] = sd;
+            S.w[4] = r.tn; S.w[0] = d; S.w[1] = y; S.w[2] = L;
+            Y.w[4] = sd; Y.w[9] = sv;
+            l.Svyaz(r.tn, 1, sd);
+            l.Svyaz(sd, 1, L);
+            l.Svyaz(sd, 1, y);
+        }
+        l.gr_str.push_back({2, L, sd, 0});
+        (lev ? str_lev : str_prav)[r.nn].push_back(d + 100); // the train routes of the outermost track cross over
+        const int k = (lev ? 20 : 30) + r.nn, kl_t = (lev ? kl_lev : kl_prav).at(r.nn);
+        st.manevr.push_back({k, kod, kl_t, kl, r.tn, y, {d}});
+        st.manevr.push_back({kod, k, kl, kl_t, y, r.tn, {d}});
+    }
+}
+
 // ---- Trainee stations: a switch ladder at each end and up to four tracks ----------------------------
 
 void Stanz_Razezd(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
@@ -546,16 +703,20 @@ void Stanz_Razezd(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
         str_lev[5] = {swa, swb + 100, swc + 100};
         str_prav[5] = {swra, swrb + 100, swrc + 100};
     }
-    st.marsh_str_lev = str_lev;
-    st.marsh_str_prav = str_prav;
-    st.kl_lev = kl_lev;
-    st.kl_prav = kl_prav;
     st.sek_put.clear();
     for (int i = 0; i < nom.size(); ++i) st.sek_put[nom[i]] = ts[i];
     st.lev_sekz = la;
     st.prav_sekz = ra;
+    Dopolneniya_Razezd(l, st, o, {la, lb, lc, ra, rb, rc, ts.back(), nom.back(), ylist[nom.size() - 1], xk, chetyre},
+                       kl_lev, kl_prav, str_lev, str_prav);
+    st.marsh_str_lev = str_lev;
+    st.marsh_str_prav = str_prav;
+    st.kl_lev = kl_lev;
+    st.kl_prav = kl_prav;
     st.razezd = true;
-    st.dlina_str = 3;
+    st.dlina_str = 0;
+    for (const auto *m : {&str_lev, &str_prav})
+        for (const auto &[t, w] : *m) st.dlina_str = std::max(st.dlina_str, static_cast<int>(w.size()));
 }
 
 } // namespace

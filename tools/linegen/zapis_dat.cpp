@@ -112,7 +112,9 @@ QByteArray Zapis_Dat(const TLiniya &l)
     for (const TStr &s : l.strelki) t.Stroka({s.sekz, s.str, s.st, s.obsh, s.plus, s.minus}, QStringLiteral("стрелка %1").arg(s.str));
     t.Konec();
 
-    t.Marker("Data_Gr_Str", QStringLiteral("группы стрелок"));
+    t.Marker("Data_Gr_Str", QStringLiteral("группы стрелок: вид, секции A, B, C"));
+    for (const auto &g : l.gr_str)
+        t.Stroka(g, QStringLiteral("ст.%1: съезд %2 - %3").arg(l.sekz[static_cast<size_t>(g[1])].st).arg(g[1]).arg(g[2]));
     t.Konec();
 
     t.Marker("Data_Mig_Lamp", QStringLiteral("мигающие лампы кнопок"));
@@ -125,13 +127,15 @@ QByteArray Zapis_Dat(const TLiniya &l)
         t.Marker(blok, poezdnie ? QStringLiteral("поездные маршруты") : QStringLiteral("маневровые маршруты"));
         for (const auto &[kod, st] : l.stanz) {
             auto it = l.marsh.find(kod);
-            // shunting routes at the trainee stations run between the same keys, with the same switches
             if (it == l.marsh.end()) {
                 t.Stroka({0, 0}, Imya(l, kod));
                 continue;
             }
-            t.Stroka({st.dlina_str, static_cast<int>(it->second.size())}, QStringLiteral("%1: стрелок в маршруте, маршрутов").arg(Imya(l, kod)));
-            for (const TMarsh &m : it->second) {
+            // the shunting table holds the train routes (shunting along them) and the routes of the spurs
+            std::vector<TMarsh> v = it->second;
+            if (!poezdnie) v.insert(v.end(), st.manevr.begin(), st.manevr.end());
+            t.Stroka({st.dlina_str, static_cast<int>(v.size())}, QStringLiteral("%1: стрелок в маршруте, маршрутов").arg(Imya(l, kod)));
+            for (const TMarsh &m : v) {
                 std::vector<int> r = {m.k1, m.k2, m.m1, m.m2, m.podhod, m.posl};
                 for (int i = 0; i < st.dlina_str; ++i) r.push_back(i < m.str.size() ? m.str[i] : 0);
                 t.Stroka(r, QStringLiteral("%1 -> %2").arg(m.k1).arg(m.k2));
