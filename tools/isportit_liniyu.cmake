@@ -15,10 +15,6 @@ string(REPLACE "\n1, 1, 19, 1   ;" "\n1, 1, 19, 2   ;" dat "${dat}")
 string(REPLACE "\n1845, 6004, 2, 0, 12, 1, 6, 0, 0, 1, 1, 131   ;" "\n1845, 6004, 2, 0, 12, 1, 6, 0, 0, 1, 1, 31   ;" dat "${dat}")
 string(REPLACE "\n20, 215, 216, 0, 213, 0, 60, 120, 0, 0, 60, 60, 40   ;" "\n20, 215, 216, 0, 213, 0, 60, 120, 0, 0, 60, 60, 60   ;" dat "${dat}")
 string(REPLACE "\n0, 0, 0, 106, 304, 0, 2400, 0, 0, 0, 60, 60, 40   ;" "\n0, 0, 0, 106, 304, 0, 1400, 0, 0, 0, 60, 60, 40   ;" dat "${dat}")
-# a crossover group naming a yard track for its second switch section; a shunting route whose last section its
-# walk never reaches
-string(REPLACE "\n2, 97, 24, 0   ;" "\n2, 97, 25, 0   ;" dat "${dat}")
-string(REPLACE "\n35, 43, 7, 11, 36, 23, 8, 0, 0, 0   ;" "\n35, 43, 7, 11, 36, 21, 8, 0, 0, 0   ;" dat "${dat}")
 file(WRITE ${OUT}/data.dat "${dat}")
 execute_process(COMMAND ${LINECHECK} ${OUT} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(rc EQUAL 0)
@@ -28,10 +24,29 @@ foreach(nado "FAIL T6: section 1 word 6 = 1001" "FAIL K2: e1(S1)" "FAIL D1: task
              "FAIL G6: view 2 (some block sections): lamp "
              "FAIL V5: section 322 below 65 km/h" "FAIL P6: queue 4 is (1, 1, 19, 2)"
              "FAIL P7: odd/even-day lists lack" "FAIL V2: section 214: diverging limit 60 km/h"
-             "FAIL L4: exit section 313 shorter than 1500 m" "FAIL M2: group 97 - 25"
-             "FAIL M3: station 2 shunting route 35->43: not set")
+             "FAIL L4: exit section 313 shorter than 1500 m")
   string(FIND "${out}" "${nado}" i)
   if(i LESS 0)
     message(FATAL_ERROR "linecheck did not report \"${nado}\":\n${out}")
   endif()
 endforeach()
+
+# Faults that the program's own start-up rejects already: the checker reports that start-up and the message.
+# Each is made on a fresh copy: a crossover group naming a yard track for its second switch section, and a
+# shunting route whose walk never reaches its last section.
+function(otvergnut iz v nado)
+  file(READ ${SRC}/data/data.dat dat)
+  string(REPLACE "${iz}" "${v}" dat2 "${dat}")
+  if(dat2 STREQUAL dat)
+    message(FATAL_ERROR "the fault \"${v}\" could not be made: \"${iz}\" is not in data.dat")
+  endif()
+  file(WRITE ${OUT}/data.dat "${dat2}")
+  execute_process(COMMAND ${LINECHECK} ${OUT} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(FIND "${out}" "FAIL READ: the program's start-up reports a data error" i)
+  string(FIND "${err}" "${nado}" j)
+  if(rc EQUAL 0 OR i LESS 0 OR j LESS 0)
+    message(FATAL_ERROR "linecheck did not reject \"${v}\" with \"${nado}\":\n${out}\n${err}")
+  endif()
+endfunction()
+otvergnut("\n2, 97, 24, 0   ;" "\n2, 97, 25, 0   ;" "Data_Gr_Str")
+otvergnut("\n35, 43, 7, 11, 36, 23, 8, 0, 0, 0   ;" "\n35, 43, 7, 11, 36, 21, 8, 0, 0, 0   ;" "35-43")
