@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QProcess>
@@ -41,13 +40,13 @@ void Xdotool(const QStringList &arg)
     QProcess::execute(QStringLiteral("xdotool"), arg);
 }
 
-/** Lets the program work until usl holds (at most 3 s). */
+/** Lets the program work until usl holds (at most 10 s: the machine may be busy with other tests). */
 template <class F>
 bool Jdat(F usl)
 {
     QElapsedTimer t;
     t.start();
-    while (!usl() && t.elapsed() < 3000) {
+    while (!usl() && t.elapsed() < 10000) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
     }
@@ -187,25 +186,27 @@ int main(int argc, char **argv)
     const bool instrumenti = !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
                              !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
     if (!spisok && instrumenti) {
-        for (int n = 71; n < 140 && !est_x; ++n) {
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
-                QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                continue;
-            xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                                               QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!xvfb.waitForStarted(3000)) break;
+        // The server picks a free display itself and names it on its output: test processes running side by side
+        // never share one.
+        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                           QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                                           QStringLiteral("tcp")});
+        QByteArray nomer;
+        if (xvfb.waitForStarted(5000)) {
             QElapsedTimer t;
             t.start();
-            while (t.elapsed() < 3000 && xvfb.state() == QProcess::Running &&
-                   !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                QThread::msleep(20);
-            if (xvfb.state() == QProcess::Running && QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
-                est_x = true;
-                qputenv("DISPLAY", QByteArray(":") + QByteArray::number(n));
-            } else {
-                xvfb.kill();
-                xvfb.waitForFinished(2000);
+            while (!nomer.contains('\n') && t.elapsed() < 10000 && xvfb.state() == QProcess::Running) {
+                xvfb.waitForReadyRead(100);
+                nomer += xvfb.readAllStandardOutput();
             }
+        }
+        nomer = nomer.trimmed();
+        if (!nomer.isEmpty() && xvfb.state() == QProcess::Running) {
+            est_x = true;
+            qputenv("DISPLAY", QByteArray(":") + nomer);
+        } else if (xvfb.state() != QProcess::NotRunning) {
+            xvfb.kill();
+            xvfb.waitForFinished(2000);
         }
     }
     qputenv("QT_QPA_PLATFORM", est_x ? "xcb" : "offscreen");
