@@ -243,8 +243,10 @@ bool Vip_Otpr(int i)
         } else if (z->schet_zaprosa > vremya_zaprosa && --z->schet_zaprosa == vremya_zaprosa) {
             // The count stays at 1 while the box is open, so that nested steps do not ask again.
             Zapros_Razresheniya(st, chet);
-            z->schet_zaprosa = 0; // drawn again in the next second
-            return false;         // the box may have let anything happen: nothing looked up before counts
+            // Drawn again in the next second. A count that nested steps started meanwhile (the trainee gave the
+            // slot a new task while the box was open) is that task's own and stays.
+            if (z->schet_zaprosa == vremya_zaprosa) z->schet_zaprosa = 0;
+            return false; // the box may have let anything happen: nothing looked up before counts
         }
         if (z->zadan_zaderjka < 6) z->zadan_zaderjka = static_cast<uint8_t>(Random(16) + 5);
         return false;

@@ -149,6 +149,29 @@ TEST_F(Zadan, DepartureAsksThenOpensWithPermission)
     EXPECT_EQ(Slot(8).schet_zaprosa, 0);
 }
 
+/** While the request box is open the trainee cancels the task and gives the slot a new departure, whose own
+ *  request count the nested steps start: closing the first box leaves that count alone. */
+TEST_F(Zadan, RequestCountOfANewTaskSurvivesTheOldBox)
+{
+    Poezd_Na(Vspom2(3, 4), 0, 2802).doklad_vid = 4;
+    Poezd_Na(Vspom2(3, 6), 0, 2804).doklad_vid = 4;
+    Zadanie(8, 4, 0, 7);
+    int novi = -1;
+    porti.pri_okne = [&](const TSelektor_Okno &) {
+        porti.pri_okne = nullptr;
+        Zadanie(8, 6, 0, 7);
+        Slot(8).schet_zaprosa = 0;
+        Shagi(20);
+        novi = Slot(8).schet_zaprosa;
+        return 0;
+    };
+    for (int i = 0; i < 1000 && porti.selektor.isEmpty(); ++i) Shag_Modeli();
+    ASSERT_EQ(porti.selektor.size(), 1);
+    EXPECT_GE(novi, 28);
+    EXPECT_EQ(Slot(8).zadan_put, 6);
+    EXPECT_EQ(Slot(8).schet_zaprosa, novi);
+}
+
 /** The request's words by station and parity: none at the terminal stations 1 and 12. */
 TEST_F(Zadan, RequestWordsByStation)
 {
