@@ -9,6 +9,7 @@
 #include "console/stanz_nazn.h"
 #include "console/zadan_dsp_okno.h"
 #include "constructor/kons.h"
+#include "constructor/kons_podkl.h"
 #include "graphs/gdp.h"
 #include "graphs/graf_isp.h"
 #include "graphs/kartinki.h"
@@ -113,6 +114,7 @@ bool Sozdanie_Okon(TOkna &o)
     o.zadan_dsp = std::make_unique<TForm_Zadan_DSP>();
     o.kons = std::make_unique<TForm_Kons>();
     o.form1->Podkl_Okna({o.graf_isp.get(), o.gdp.get(), o.speed.get(), o.spravka.get(), o.zadan_dsp.get(), o.kons.get()});
+    Podkl_Konstruktor(o.form1.get(), o.nastr.get(), o.kons.get());
     return true;
 }
 
@@ -134,6 +136,10 @@ int main(int argc, char **argv)
 
     if (!Prov_Failov()) return 1;
 
+#ifdef PULT_TEST_MODE
+    // The test-mode build: the layout constructor comes up on K, and K turns saving off.
+    test_rejim = true;
+#endif
     TOkna okna;
     okna.form1 = std::make_unique<TForm1>();
     // A data error ends the program at once: no other window, no event loop, nothing written.

@@ -149,7 +149,7 @@ TForm1::~TForm1()
     pri_smene_fona = nullptr;
 }
 
-void TForm1::FormCreate()
+TSozdanie_Hooki TForm1::Hooki_Sozdaniya()
 {
     TSozdanie_Hooki hooki;
     // The display's lamp and section numbers are checked before anything on disk is touched.
@@ -159,6 +159,12 @@ void TForm1::FormCreate()
     hooki.prov_posle_tablic = [] {
         return Prov_Lamp_Dannih() && Prov_Pult_Bmp() && Prov_Tablic_Marsh() && Prov_Dannih_DSP();
     };
+    return hooki;
+}
+
+void TForm1::FormCreate()
+{
+    const TSozdanie_Hooki hooki = Hooki_Sozdaniya();
     // The saved state: its restore in the creation steps, its rebuild and writes in the loop. The image takes the
     // lamps without the highlight and the blink phase from the display.
     Podkl_Sohranenie();

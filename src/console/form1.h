@@ -3,6 +3,8 @@
 
 #include "console/shema_vidzhet.h"
 
+#include "model/zapusk.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -42,6 +44,8 @@ public:
 
     /** The creation steps; an error sets oshibka_dat (the program then ends without another window). */
     void FormCreate();
+    /** The checks the creation steps run on the line data (also for the constructor's reload of the line). */
+    static TSozdanie_Hooki Hooki_Sozdaniya();
     /** After the settings window has composed the diagram: the diagram's size, the buttons' places and the
      *  window's size for the view. */
     void Posle_Kompozicii();

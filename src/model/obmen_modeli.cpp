@@ -66,15 +66,14 @@ void Obmen_Modeli(TModel &m)
     swap(speed_x2, m.speed_x2);
 }
 
-bool Zagruzit_Model_Zanovo(const TSozdanie_Hooki &hooki)
+bool Zagruzit_Model_Zanovo(const TSozdanie_Hooki &hooki, TModel &staraya)
 {
     const bool osh = oshibka_dat, sohr = sohranenie;
-    TModel staraya;
     Obmen_Modeli(staraya); // the globals now hold an empty model, the creation fills it
     oshibka_dat = false;
     const bool ok = Sozdanie_Modeli(hooki);
     sohranenie = sohr;
-    if (!ok) Obmen_Modeli(staraya); // the half-built model goes with staraya
+    if (!ok) Obmen_Modeli(staraya); // the old model is back; staraya keeps the half-built one
     oshibka_dat = osh;
     return ok;
 }

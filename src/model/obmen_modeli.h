@@ -53,10 +53,13 @@ struct TModel {
 /** Exchanges m with the model in the globals. */
 void Obmen_Modeli(TModel &m);
 
-/** Runs the model part of the main window's creation on a fresh model (data.dat read, the tables built
- *  from scratch, Save.sav restored as at start-up) and swaps it in only when every step passed. Otherwise
- *  the model before stays as it was, its error already shown. oshibka_dat and sohranenie keep their values
- *  either way: loading anew never turns saving back on. Returns true when the new model is in. */
-bool Zagruzit_Model_Zanovo(const TSozdanie_Hooki &hooki);
+/** Runs the model part of the main window's creation on a fresh model (staraya: a new TModel) (data.dat read, the tables built
+ *  from scratch, Save.sav restored as at start-up) and swaps it in only when every step passed; staraya then
+ *  holds the model before (dropping it releases the old lists, Obmen_Modeli with it undoes the load).
+ *  Otherwise the model before stays in the globals as it was, its error already shown, and staraya
+ *  keeps what was half built. oshibka_dat and
+ *  sohranenie keep their values either way: loading anew never turns saving back on. Returns true when the
+ *  new model is in. */
+bool Zagruzit_Model_Zanovo(const TSozdanie_Hooki &hooki, TModel &staraya);
 
 } // namespace pult

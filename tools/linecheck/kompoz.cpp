@@ -1,6 +1,7 @@
 /** @file kompoz.cpp The composition rule: the program's own diagram of every view places every lamp inside it. */
 #include "proverka.h"
 
+#include "constructor/yadro/izmerenie.h"
 #include "display/kartina.h"
 #include "display/kompoziciya.h"
 #include "model/globals.h"
@@ -100,6 +101,10 @@ void Prov_Kompoziciya(TOtchet &o, const QString &fail_bmp)
                 o.Prov(Est_Glif(image_mnem, r), "G6",
                        QStringLiteral("%1: lamp %2 at (%3, %4) has no glyph on the diagram").arg(gde).arg(n).arg(x).arg(y));
             }
+            // the layout constructor's coordinate check: every lamp of the table measures as its triple
+            const TProv_Koord pk = ProvKoord();
+            o.Prov(pk.verno, "G7", QStringLiteral("%1: the constructor's coordinate check fails at lamp %2: %3")
+                                       .arg(gde).arg(pk.lamp).arg(pk.tekst));
         }
     }
     mas_nastr[19] = vid_bil;
