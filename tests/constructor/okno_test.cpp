@@ -13,12 +13,14 @@
 #include "model/globals.h"
 #include "model/porty.h"
 #include "model/sim_loop.h"
+#include "model/sohranenie.h"
 #include "platform/qt/klavishi_vk.h"
 #include "platform/sys/sistema.h"
 #include "vremenny_katalog.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,9 +52,6 @@ protected:
         porty.soobsh = &zapis;
         for (const char *f : {"data.dat", "Pult.bmp"})
             kat.Skopirovat(QStringLiteral(PULT_DATA "/") + QLatin1String(f), QLatin1String(f));
-        kat.Zapisat(QStringLiteral("Save.sav"), QByteArray(300, '\x5a'));
-        kat.Zapisat(QStringLiteral("Save01.sav"), QByteArray(200, '\x33'));
-        kat.Zapisat(QStringLiteral("GID.bmp"), QByteArray("gid", 3));
         test_rejim = true;
         form1 = std::make_unique<TForm1>();
         form1->konec_programmi = [] {};
@@ -61,6 +60,12 @@ protected:
         ASSERT_TRUE(nastr->FormCreate(false));
         form1->Posle_Kompozicii();
         kons = std::make_unique<TForm_Kons>();
+        // A saved state of this line, with a copy and a graph picture of an earlier run beside it.
+        Sohr_Sostoyanie(true);
+        ASSERT_TRUE(QFile::exists(kat.Put(QStringLiteral("Save.sav"))));
+        kat.Zapisat(QStringLiteral("Save01.sav"), QByteArray(200, '\x33'));
+        kat.Zapisat(QStringLiteral("GID.bmp"), QByteArray("gid", 3));
+        zapis.Ochistit();
         Start_Modeli();
     }
     void Podkl() { Podkl_Konstruktor(form1.get(), nastr.get(), kons.get()); }
