@@ -11,13 +11,21 @@ namespace pult::test {
 
 namespace {
 
+/** The bundled line's data.dat: a line that passes every check of start-up. */
+QByteArray Liniya_Dannie()
+{
+    QFile f(QStringLiteral(PULT_DATA "/data.dat"));
+    if (!f.open(QIODevice::ReadOnly)) ADD_FAILURE() << "no bundled data.dat";
+    return f.readAll();
+}
+
 class Perezagruzka : public Liniya {
 protected:
     void SetUp() override
     {
         Liniya::SetUp();
         ASSERT_TRUE(kat.Gotov());
-        kat.Zapisat(QStringLiteral("data.dat"), Tekst_Fixturi());
+        kat.Zapisat(QStringLiteral("data.dat"), Liniya_Dannie());
         kat.Zapisat(QStringLiteral("Save.sav"), QByteArray("saved state", 11));
         kat.Zapisat(QStringLiteral("GID.bmp"), QByteArray("graph", 5));
         hooki.vosstanovlenie = [this] {
@@ -61,7 +69,7 @@ TEST_F(Perezagruzka, AFaultyDataFileKeepsTheOldModelWhole)
     const size_t znachenii = mas_dat.size(), stanzii = Stanz.Count();
     const QByteArray sohr = Fail("Save.sav");
     for (const QByteArray &plohoi : {QByteArray("[Data_Graph_Fragm]\n1,2,x\n"),
-                                     Zamenit_Blok(Tekst_Fixturi(), "Data_Str", "1,2\n")}) {
+                                     Zamenit_Blok(Liniya_Dannie(), "Data_Str", "1,2\n")}) {
         SCOPED_TRACE(plohoi.left(40).toStdString());
         kat.Zapisat(QStringLiteral("data.dat"), plohoi);
         TModel staraya;
