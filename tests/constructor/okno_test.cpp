@@ -60,6 +60,9 @@ protected:
         ASSERT_TRUE(nastr->FormCreate(false));
         form1->Posle_Kompozicii();
         kons = std::make_unique<TForm_Kons>();
+        TForm1::TOkna_Pulta okna;
+        okna.kons = kons.get();
+        form1->Podkl_Okna(okna);
         // A saved state of this line, with a copy and a graph picture of an earlier run beside it.
         Sohr_Sostoyanie(true);
         ASSERT_TRUE(QFile::exists(kat.Put(QStringLiteral("Save.sav"))));
