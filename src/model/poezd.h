@@ -141,6 +141,14 @@ public:
     void Clear() { v_.clear(); }
     /** Works the queue once per step. */
     void Obrabotka();
+    /** Inserts a train with delay counter zaderjka and eta minutes to arrival (traffic/ochered.cpp); without a
+     *  record one is formed first as a queued record of this queue's station and direction. Returns the
+     *  inserted record, null when none could be formed. */
+    TRec_Poezd *Add_Poezd(int nom, int zaderjka, int eta, int otkuda, int kuda, int sostav, TRec_Poezd *zapis = nullptr);
+    /** flag 1: the number of passenger records (composition 2); flag 0: the number of the others. */
+    int Kol_Poezd_Vid(int flag) const;
+    /** The number of held records (state 3) from the head on, up to the first that is not held. */
+    int Kol_Zator() const;
 
 private:
     std::vector<TRec_Poezd *> v_;
