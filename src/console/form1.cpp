@@ -27,6 +27,7 @@
 #include "platform/qt/oshibka_prilozh.h"
 #include "platform/qt/selektor.h"
 #include "platform/qt/taimer_modeli.h"
+#include "traffic/plan.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -177,6 +178,7 @@ void TForm1::FormCreate()
     Podkl_Zavisimosti();
     Podkl_Dvizhenie();
     Podkl_DSP();
+    Podkl_Formirovanie();
 
     // The console buttons by number, on the diagram.
     knopki = new TKnopki_Pulta(this, Image_mnem);
