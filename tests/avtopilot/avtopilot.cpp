@@ -1,0 +1,315 @@
+/** @file avtopilot.cpp The trainee without a window. */
+#include "avtopilot.h"
+
+#include "dsp/podkl_dsp.h"
+#include "interlocking/komandi_pulta.h"
+#include "interlocking/zavisimosti.h"
+#include "model/dannie.h"
+#include "model/globals.h"
+#include "model/sim_loop.h"
+#include "model/svob_put.h"
+#include "model/tablici.h"
+#include "model/topologiya.h"
+#include "platform/sys/sistema.h"
+#include "traffic/dvizhenie.h"
+
+#if __has_include("traffic/plan.h")
+#include "traffic/plan.h"
+#define PULT_EST_FORMIROVANIE 1
+#endif
+
+#include <algorithm>
+
+namespace pult::avto {
+
+namespace {
+
+constexpr int stanz_ingu = 13;          ///< the passing loop worked on its own
+constexpr int predel_vpered = 40;       ///< sections looked ahead for the next station
+constexpr int rasst_zadaniya = 60000;   ///< dm: an arrival task is given this near the station
+
+/** The faults of the trains and the data set that a run must never meet. */
+const char *const oshibki[] = {"Несоответствие километража", "Неверная длина поезда", "Выезд за пределы тупика",
+                               "Ошибка при вычислении следующей секции", "Повторное замыкание",
+                               "Превышение скорости", "Затор на подходе"};
+
+bool Dsp(int st)
+{
+    if (st < 1 || static_cast<size_t>(st) >= Stanz.Count()) return false;
+    const TRec_Stanz *s = Stanz.GetItem(static_cast<size_t>(st));
+    return s && s->dsp_upr != 0;
+}
+
+void Knopka_Stanz(int st)
+{
+    Najat_Stanz(st, false);
+    Otpustit_Knopku();
+}
+
+void Komanda(int st, int a, int b)
+{
+    Knopka_Stanz(st);
+    Najat_Marsh(a);
+    Otpustit_Knopku();
+    Najat_Marsh(b);
+    Otpustit_Knopku();
+}
+
+/** The next station ahead of a train's head within the look-ahead, and the distance to it (dm); 0 when none. */
+int Stanz_Vperedi(const TRec_Poezd &p, int &rasst)
+{
+    rasst = p.rasst_gol;
+    int s = p.sekz_gol;
+    for (int k = 0; k < predel_vpered; ++k) {
+        s = Vich_Sl_Sekz(s, p.napr);
+        if (s == 0) return 0;
+        const int st = Vich_Stanz_Put(s, 1);
+        if (st > 0) return st;
+        rasst += Vich_Dlina_Sekz(s);
+    }
+    return 0;
+}
+
+/** The task slot of station st whose departures have parity chet; at the junction the one that leads towards
+ *  the train's destination (the branch for the north). */
+TRec_Zadan_DSP *Slot(int st, int chet, const TRec_Poezd &p, bool otpr)
+{
+    TRec_Zadan_DSP *pervi = nullptr;
+    for (size_t i = 0; i < Zadan_DSP.Count(); ++i) {
+        TRec_Zadan_DSP *z = Zadan_DSP.GetItem(i);
+        if (!z || z->gorl_stanz != st || z->gorl_chet != chet) continue;
+        if (otpr && z->gorl_pereg == 0) continue;
+        if (!pervi) pervi = z;
+        if (st == 7 && z->gorl_pereg != 0) {
+            const bool sever = p.stanz_naznach >= 13 && p.stanz_naznach <= 18;
+            const bool s_severa = p.stanz_formir >= 13 && p.stanz_formir <= 18;
+            const bool vetka = otpr ? sever : s_severa;
+            if ((z->gorl_pereg == 12) == vetka) return z;
+        }
+    }
+    return pervi;
+}
+
+bool Svoboden(const TRec_Zadan_DSP *z) { return z && z->zadan_put == 0; }
+
+void Dat_Zadanie(TRec_Zadan_DSP *z, int put, int chet)
+{
+    z->zadan_put = static_cast<uint8_t>(put);
+    z->zadan_chet = static_cast<uint8_t>(chet);
+    z->zadan_zaderjka = static_cast<uint8_t>(5 + Random(16));
+    z->zadan_faza = static_cast<uint8_t>(Random(10));
+    z->schet_zaprosa = 0;
+}
+
+} // namespace
+
+void TPorty_Avto::Pokazat(Vid_Okna, const QString &zagolovok, const QString &tekst)
+{
+    okna << zagolovok + QStringLiteral(": ") + tekst;
+}
+
+int TPorty_Avto::Selektor(const QString &zagolovok, const QString &tekst, const QStringList &)
+{
+    okna << zagolovok + QStringLiteral(": ") + tekst;
+    ++voprosov;
+    return 0;
+}
+
+bool TAvtopilot::Zagruzit(const QString &katalog, int chas, int den, int mes)
+{
+    Ust_Rabochii_Katalog(katalog);
+    shagi = TShagi{};
+    Sbros_Sostoyaniya();
+    porty.soobsh = &porti;
+    porty.zvuk = &porti;
+    porty.ekran = &porti;
+    if (!Chtenie_Dannih() || !Prov_Nalichiya_Blokov() || !Postroenie_Tablic()) return false;
+    for (size_t i = 1; i < Strel.Count(); ++i) Strel.Item(i).polojenie_cel = 2;
+    for (size_t k = 1; k < Pereg.Count(); ++k) Pereg.Item(k).napr_ab_cel = 2;
+    // The settings' defaults that the traffic reads: reports on, lateness, non-scheduled trains on.
+    const std::pair<int, int> nastr[] = {{10, 1}, {12, 2}, {13, 5}, {14, 1}, {15, 5}, {16, 1}, {17, 2}, {18, 5}};
+    for (auto [b, v] : nastr)
+        if (static_cast<size_t>(b) < mas_nastr.size()) mas_nastr[static_cast<size_t>(b)] = static_cast<uint8_t>(v);
+    sohranenie = false; // a run of the driver writes nothing into the line's folder
+    Podkl_Zavisimosti();
+    Podkl_Dvizhenie();
+    Podkl_DSP();
+#ifdef PULT_EST_FORMIROVANIE
+    Podkl_Formirovanie();
+#endif
+    tek_chas = chas;
+    tek_min = tek_sek = tek_desyat = 0;
+    tek_den = den;
+    tek_mes = mes;
+    knopka_najata = false;
+    timer1_vkl = true;
+    Chitat_Marshruti();
+    return true;
+}
+
+void TAvtopilot::Chitat_Marshruti()
+{
+    marsh_.clear();
+    const uint32_t konec = Konec_Bloka(Blok::Marsh_P);
+    uint32_t p = nach_data_marsh_p();
+    for (int st = 1; st <= 13 && p + 2 <= konec; ++st) {
+        const int n = Dat(p), kol = Dat(p + 1);
+        p += 2;
+        for (int r = 0; r < kol && p + 6 + static_cast<uint32_t>(n) <= konec; ++r) {
+            TMarsh m;
+            m.stanz = st;
+            m.nach = Dat(p);
+            m.kon = Dat(p + 1);
+            m.podhod = Dat(p + 4);
+            m.posl = Dat(p + 5);
+            m.napr = (m.nach / 10) & 1;
+            marsh_.push_back(m);
+            p += 6 + static_cast<uint32_t>(n);
+        }
+    }
+}
+
+bool TAvtopilot::Ne_Chasche(const QString &klyuch, int sekund)
+{
+    auto it = sdelano_.find(klyuch);
+    if (it != sdelano_.end() && sekunda_ - it->second < sekund) return false;
+    sdelano_[klyuch] = sekunda_;
+    return true;
+}
+
+void TAvtopilot::Sekunda()
+{
+    for (int i = 0; i < 10; ++i) Shag_Modeli();
+    ++sekunda_;
+    if (!timer1_vkl) ActionPExecute(); // the trainee resumes after every error box
+    Uchet_Poezdov();
+    Marshruti_Dispetchera();
+    Zadaniya_DSP();
+    Razresheniya();
+}
+
+void TAvtopilot::Sekundi(int64_t n)
+{
+    for (int64_t i = 0; i < n; ++i) Sekunda();
+}
+
+void TAvtopilot::Uchet_Poezdov()
+{
+    std::map<uint32_t, int> seichas;
+    for (size_t i = 0; i < Poezd.Count(); ++i) {
+        const TRec_Poezd *p = Poezd.GetItem(i);
+        if (!p || p->vid_sostav == 0) continue;
+        seichas[p->id] = p->sekz_hv;
+        if (!na_linii_.count(p->id)) ++voshlo;
+        auto n = nomera_.find(p->id);
+        if (n != nomera_.end() && n->second != p->nom_poezd && p->gid_metka == 240) ++oborotov;
+        nomera_[p->id] = p->nom_poezd;
+        if (p->vid_sostav == 2 && p->skorost == 0 && p->stoyanka == 1) {
+            const int st = Vich_Stanz_Put(p->sekz_gol, 1);
+            if (st > 0) ostanovki_pass.insert(st);
+        }
+    }
+    for (const auto &[id, hv] : na_linii_)
+        if (!seichas.count(id)) {
+            ++vishlo;
+            vihodi.insert(hv);
+            nomera_.erase(id);
+        }
+    na_linii_ = std::move(seichas);
+}
+
+void TAvtopilot::Marshruti_Dispetchera()
+{
+    for (size_t i = 0; i < Poezd.Count(); ++i) {
+        const TRec_Poezd *p = Poezd.GetItem(i);
+        if (!p || p->vid_sostav == 0) continue;
+        const TMarsh *vibor = nullptr;
+        for (const TMarsh &m : marsh_) {
+            if (m.podhod != p->sekz_gol || m.napr != p->napr || m.stanz == stanz_ingu || Dsp(m.stanz)) continue;
+            const int kol = m.nach / 10;
+            if (kol == 2 || kol == 3) {
+                vibor = &m; // the departure from the track the train stands on
+                break;
+            }
+            if (!vibor && Sekz_Svobodna(m.posl)) vibor = &m; // the first free track
+        }
+        if (!vibor) continue;
+        const QString klyuch = QStringLiteral("M %1 %2 %3").arg(p->id).arg(vibor->stanz).arg(p->sekz_gol);
+        if (Ne_Chasche(klyuch, 90)) Komanda(vibor->stanz, vibor->nach, vibor->kon);
+    }
+}
+
+void TAvtopilot::Zadaniya_DSP()
+{
+    for (size_t i = 0; i < Poezd.Count(); ++i) {
+        const TRec_Poezd *p = Poezd.GetItem(i);
+        if (!p || p->vid_sostav == 0) continue;
+        const int d = p->napr;
+        const int st0 = Vich_Stanz_Put(p->sekz_gol, 1);
+        if (st0 > 0) {
+            // Standing on a track of a duty officer's station, not at its end: sent on.
+            if (!Dsp(st0) || p->skorost != 0 || p->tr_stoyanka > p->stoyanka || st0 == p->stanz_naznach) continue;
+            const int put = Vich_Stanz_Put(p->sekz_gol, 0);
+            if (Find_Zadan_Otpr(st0, d, put)) continue;
+            TRec_Zadan_DSP *z = Slot(st0, d, *p, true);
+            if (Svoboden(z) && Ne_Chasche(QStringLiteral("O %1 %2").arg(p->id).arg(put), 60)) Dat_Zadanie(z, put, d);
+            continue;
+        }
+        int rasst = 0;
+        const int st = Stanz_Vperedi(*p, rasst);
+        if (!Dsp(st) || rasst > rasst_zadaniya) continue;
+        const QString klyuch = QStringLiteral("P %1 %2").arg(p->id).arg(st);
+        if (sdelano_.count(klyuch)) continue;
+        TRec_Zadan_DSP *pr = Slot(st, 1 - d, *p, false);
+        if (!Svoboden(pr)) continue;
+        const int put = Find_Svob_Put(st, p->vid_sostav, Filtr_Put::Vse);
+        if (put == 0) continue;
+        Dat_Zadanie(pr, put, d);
+        sdelano_[klyuch] = sekunda_;
+        // A pass: the departure on the same track at once, unless the train ends here.
+        if (st == p->stanz_naznach) continue;
+        TRec_Zadan_DSP *ot = Slot(st, d, *p, true);
+        if (Svoboden(ot)) Dat_Zadanie(ot, put, d);
+    }
+}
+
+bool TAvtopilot::Find_Zadan_Otpr(int st, int chet, int put) const
+{
+    for (size_t i = 0; i < Zadan_DSP.Count(); ++i) {
+        const TRec_Zadan_DSP *z = Zadan_DSP.GetItem(i);
+        if (z && z->gorl_stanz == st && z->zadan_put == put && z->zadan_chet == chet && z->gorl_chet == chet) return true;
+    }
+    return false;
+}
+
+void TAvtopilot::Razresheniya()
+{
+    for (size_t i = 0; i < Zadan_DSP.Count(); ++i) {
+        const TRec_Zadan_DSP *z = Zadan_DSP.GetItem(i);
+        if (!z || z->zadan_put == 0 || z->zadan_chet != z->gorl_chet || z->gorl_pereg == 0) continue;
+        const int st = z->gorl_stanz;
+        if (st < 1 || static_cast<size_t>(st) >= Stanz.Count() || st > 12) continue;
+        const TRec_Stanz *s = Stanz.GetItem(static_cast<size_t>(st));
+        if (!s) continue;
+        const bool chet = z->gorl_chet == 0;
+        if ((chet ? s->razr_ch : s->razr_n) != 0) continue;
+        if (!Ne_Chasche(QStringLiteral("R %1 %2").arg(st).arg(z->gorl_chet), 30)) continue;
+        Knopka_Stanz(st);
+        Najat_Razr(chet);
+        Otpustit_Knopku();
+    }
+}
+
+QStringList TAvtopilot::Oshibki_Poezdov() const
+{
+    QStringList r;
+    for (const QString &o : porti.okna)
+        for (const char *t : oshibki)
+            if (o.contains(QString::fromUtf8(t))) {
+                r << o;
+                break;
+            }
+    return r;
+}
+
+} // namespace pult::avto

@@ -1,0 +1,73 @@
+/** @file avtopilot.h A trainee without a window: runs the program's own simulation step on a line and plays the
+ *  dispatcher — tasks for the duty officers, departure permissions, through routes at the other stations, Yes to
+ *  every selector question — and logs every message box. Used by the soak tests and the benchmark. */
+#pragma once
+
+#include "model/porty.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace pult::avto {
+
+/** The ports of a run without windows: every box logged as "caption: text", every question answered with its
+ *  first button (Yes, OK), no sound device, no screen. */
+struct TPorty_Avto : TPort_Soobsh, TPort_Zvuk, TPort_Ekran {
+    QStringList okna;   ///< every box in order
+    int voprosov = 0;   ///< selector boxes answered
+    void Pokazat(Vid_Okna vid, const QString &zagolovok, const QString &tekst) override;
+    int Selektor(const QString &zagolovok, const QString &tekst, const QStringList &knopki) override;
+    bool Est_Ustroistvo() override { return false; }
+    void Igrat(const QString &) override {}
+    void Obnovit() override {}
+};
+
+/** One train route of the route tables. */
+struct TMarsh {
+    int stanz = 0, nach = 0, kon = 0; ///< station and keys
+    int podhod = 0;                   ///< section at whose end the start signal stands
+    int posl = 0;                     ///< the route's last section
+    int napr = 0;                     ///< direction of the trains it carries
+};
+
+/** The trainee. */
+class TAvtopilot {
+public:
+    TPorty_Avto porti;
+    int voshlo = 0;           ///< trains that came onto the line
+    int vishlo = 0;           ///< trains that left it
+    int oborotov = 0;         ///< turnarounds of passenger trains
+    QSet<int> vihodi;         ///< exit sections trains left by
+    QSet<int> ostanovki_pass; ///< stations where a passenger train stood with a stopping point ahead of it set
+
+    /** Loads data.dat of the folder as the program does and plugs every per-step routine in; the clock at
+     *  hh:00 on day den of month mes, the simulation running. False (with the reason in porti.okna) on failure. */
+    bool Zagruzit(const QString &katalog, int chas = 6, int den = 1, int mes = 1);
+    /** Runs one simulated second (10 steps) and then plays the trainee once. */
+    void Sekunda();
+    /** Runs n simulated seconds. */
+    void Sekundi(int64_t n);
+    /** The boxes whose text contains any of the train faults that must never appear. */
+    QStringList Oshibki_Poezdov() const;
+
+private:
+    std::vector<TMarsh> marsh_;
+    std::map<uint32_t, int> na_linii_;        ///< trains on the line by id: their tail's section last seen
+    std::map<uint32_t, int> nomera_;          ///< their numbers
+    std::map<QString, int64_t> sdelano_;      ///< actions already taken, with the second they were taken
+    int64_t sekunda_ = 0;
+
+    void Chitat_Marshruti();
+    void Uchet_Poezdov();
+    void Marshruti_Dispetchera();
+    void Zadaniya_DSP();
+    void Razresheniya();
+    bool Ne_Chasche(const QString &klyuch, int sekund);
+    bool Find_Zadan_Otpr(int st, int chet, int put) const;
+};
+
+} // namespace pult::avto
