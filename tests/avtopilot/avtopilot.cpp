@@ -46,6 +46,38 @@ void Knopka_Stanz(int st)
     Otpustit_Knopku();
 }
 
+/** True when station st has a route request in progress or a set route from start key a. */
+bool Est_Marsh_Ot(int st, int a)
+{
+    for (int k = 0; k < kol_zapros_marsh; ++k)
+        if (zapros_marsh[static_cast<size_t>(k)].zapr_stanz == st && zapros_marsh[static_cast<size_t>(k)].zapr_nach == a) return true;
+    for (int k = 0; k < kol_marsh_gotov; ++k)
+        if (marsh_gotov[static_cast<size_t>(k)].gotov_stanz == st && marsh_gotov[static_cast<size_t>(k)].gotov_nach == a) return true;
+    return false;
+}
+
+/** True when a train of the other direction than napr stands on a track of station st. */
+bool Est_Vstrechny(int st, int napr)
+{
+    for (size_t i = 0; st > 0 && i < Poezd.Count(); ++i) {
+        const TRec_Poezd *q = Poezd.GetItem(i);
+        if (q && q->vid_sostav != 0 && q->napr != napr && Vich_Stanz_Put(q->sekz_gol, 1) == st) return true;
+    }
+    return false;
+}
+
+/** True when no train of the other direction is on the way from section s in direction napr to the next
+ *  station's tracks. */
+bool Liniya_Svobodna(int s, int napr)
+{
+    const int vstrechny = napr == 0 ? 1 : 2;
+    for (int k = 0; s != 0 && k < predel_vpered && Vich_Stanz_Put(s, 1) == 0; ++k) {
+        if (sost_sekz[static_cast<size_t>(s)] == vstrechny) return false;
+        s = Vich_Sl_Sekz(s, napr, Gruppi::Na_Put1);
+    }
+    return true;
+}
+
 void Komanda(int st, int a, int b)
 {
     Knopka_Stanz(st);
@@ -61,7 +93,7 @@ int Stanz_Vperedi(const TRec_Poezd &p, int &rasst)
     rasst = p.rasst_gol;
     int s = p.sekz_gol;
     for (int k = 0; k < predel_vpered; ++k) {
-        s = Vich_Sl_Sekz(s, p.napr);
+        s = Vich_Sl_Sekz(s, p.napr, Gruppi::Na_Put1); // a look of our own: a throat not laid yet is no fault
         if (s == 0) return 0;
         const int st = Vich_Stanz_Put(s, 1);
         if (st > 0) return st;
@@ -70,15 +102,15 @@ int Stanz_Vperedi(const TRec_Poezd &p, int &rasst)
     return 0;
 }
 
-/** The task slot of station st whose departures have parity chet; at the junction the one that leads towards
- *  the train's destination (the branch for the north). */
+/** The task slot of station st whose departures have parity chet, of a throat onto a line section; at the
+ *  junction the one that leads towards the train's destination (the branch for the north). */
 TRec_Zadan_DSP *Slot(int st, int chet, const TRec_Poezd &p, bool otpr)
 {
     TRec_Zadan_DSP *pervi = nullptr;
     for (size_t i = 0; i < Zadan_DSP.Count(); ++i) {
         TRec_Zadan_DSP *z = Zadan_DSP.GetItem(i);
         if (!z || z->gorl_stanz != st || z->gorl_chet != chet) continue;
-        if (otpr && z->gorl_pereg == 0) continue;
+        if (z->gorl_pereg == 0) continue; // a placing slot: the duty officer takes entering trains in by himself
         if (!pervi) pervi = z;
         if (st == 7 && z->gorl_pereg != 0) {
             const bool sever = p.stanz_naznach >= 13 && p.stanz_naznach <= 18;
@@ -169,6 +201,15 @@ void TAvtopilot::Chitat_Marshruti()
     }
 }
 
+bool TAvtopilot::Est_Formirovanie()
+{
+#ifdef PULT_EST_FORMIROVANIE
+    return true;
+#else
+    return false;
+#endif
+}
+
 bool TAvtopilot::Ne_Chasche(const QString &klyuch, int sekund)
 {
     auto it = sdelano_.find(klyuch);
@@ -224,16 +265,28 @@ void TAvtopilot::Marshruti_Dispetchera()
         const TRec_Poezd *p = Poezd.GetItem(i);
         if (!p || p->vid_sostav == 0) continue;
         const TMarsh *vibor = nullptr;
+        int svobodnih = 0;
         for (const TMarsh &m : marsh_) {
             if (m.podhod != p->sekz_gol || m.napr != p->napr || m.stanz == stanz_ingu || Dsp(m.stanz)) continue;
             const int kol = m.nach / 10;
             if (kol == 2 || kol == 3) {
-                vibor = &m; // the departure from the track the train stands on
+                // The departure from the track the train stands on, once the line beyond is clear: asked while a
+                // train comes the other way, it would block that train's way in and neither could move.
+                if (!Liniya_Svobodna(m.posl, m.napr)) break;
+                vibor = &m;
+                svobodnih = 2;
                 break;
             }
-            if (!vibor && Sekz_Svobodna(m.posl)) vibor = &m; // the first free track
+            if (!Sekz_Svobodna(m.posl)) continue;
+            ++svobodnih;
+            if (!vibor) vibor = &m; // the first free track
         }
-        if (!vibor) continue;
+        // On a single track a station filled from one side can never be passed from the other: the last free
+        // track is kept for a train that comes the other way, and given to it.
+        if (svobodnih < 2 && !Est_Vstrechny(vibor ? vibor->stanz : 0, p->napr)) continue;
+        // One request from a start key at a time: a second one for another track would be set later as well and
+        // hold its sections for a train that has gone.
+        if (!vibor || Est_Marsh_Ot(vibor->stanz, vibor->nach)) continue;
         const QString klyuch = QStringLiteral("M %1 %2 %3").arg(p->id).arg(vibor->stanz).arg(p->sekz_gol);
         if (Ne_Chasche(klyuch, 90)) Komanda(vibor->stanz, vibor->nach, vibor->kon);
     }
@@ -245,22 +298,18 @@ void TAvtopilot::Zadaniya_DSP()
         const TRec_Poezd *p = Poezd.GetItem(i);
         if (!p || p->vid_sostav == 0) continue;
         const int d = p->napr;
-        const int st0 = Vich_Stanz_Put(p->sekz_gol, 1);
-        if (st0 > 0) {
-            // Standing on a track of a duty officer's station, not at its end: sent on.
-            if (!Dsp(st0) || p->skorost != 0 || p->tr_stoyanka > p->stoyanka || st0 == p->stanz_naznach) continue;
-            const int put = Vich_Stanz_Put(p->sekz_gol, 0);
-            if (Find_Zadan_Otpr(st0, d, put)) continue;
-            TRec_Zadan_DSP *z = Slot(st0, d, *p, true);
-            if (Svoboden(z) && Ne_Chasche(QStringLiteral("O %1 %2").arg(p->id).arg(put), 60)) Dat_Zadanie(z, put, d);
-            continue;
-        }
+        // A train standing at a duty officer's station is sent on through his own question ("к отправлению
+        // готов"), answered Yes: no task of ours there, it would be stored twice.
+        if (Vich_Stanz_Put(p->sekz_gol, 1) > 0) continue;
         int rasst = 0;
         const int st = Stanz_Vperedi(*p, rasst);
         if (!Dsp(st) || rasst > rasst_zadaniya) continue;
         const QString klyuch = QStringLiteral("P %1 %2").arg(p->id).arg(st);
         if (sdelano_.count(klyuch)) continue;
         TRec_Zadan_DSP *pr = Slot(st, 1 - d, *p, false);
+        // A departure waiting in the throat this train must come in by can never leave while the train is on the
+        // line: the trainee cancels it and gives the arrival (the departure is given again once the line is clear).
+        if (pr && pr->zadan_put != 0 && pr->zadan_chet == pr->gorl_chet) pr->zadan_put = 0;
         if (!Svoboden(pr)) continue;
         const int put = Find_Svob_Put(st, p->vid_sostav, Filtr_Put::Vse);
         if (put == 0) continue;
@@ -284,6 +333,24 @@ bool TAvtopilot::Find_Zadan_Otpr(int st, int chet, int put) const
 
 void TAvtopilot::Razresheniya()
 {
+    // A departure task for a track with no train on it is cancelled once it has stayed so for a minute, as the
+    // trainee clears a task whose train has gone.
+    for (size_t i = 0; i < Zadan_DSP.Count(); ++i) {
+        TRec_Zadan_DSP *z = Zadan_DSP.GetItem(i);
+        if (!z || z->zadan_put == 0 || z->zadan_chet != z->gorl_chet) continue;
+        const int s = Vspom2(z->gorl_stanz, z->zadan_put);
+        const QString klyuch = QStringLiteral("T %1 %2").arg(i).arg(z->zadan_put);
+        if (s != 0 && !Sekz_Svobodna(s)) {
+            sdelano_.erase(klyuch);
+            continue;
+        }
+        auto it = sdelano_.find(klyuch);
+        if (it == sdelano_.end()) sdelano_[klyuch] = sekunda_;
+        else if (sekunda_ - it->second > 60) {
+            z->zadan_put = 0;
+            sdelano_.erase(it);
+        }
+    }
     for (size_t i = 0; i < Zadan_DSP.Count(); ++i) {
         const TRec_Zadan_DSP *z = Zadan_DSP.GetItem(i);
         if (!z || z->zadan_put == 0 || z->zadan_chet != z->gorl_chet || z->gorl_pereg == 0) continue;
