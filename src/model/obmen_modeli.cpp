@@ -1,6 +1,8 @@
 /** @file obmen_modeli.cpp Swapping the model's state as one value; loading a line anew. */
 #include "model/obmen_modeli.h"
 
+#include "model/sohranenie.h"
+
 #include <utility>
 
 namespace pult {
@@ -64,6 +66,7 @@ void Obmen_Modeli(TModel &m)
     swap(mnoj_vremeni, m.mnoj_vremeni);
     swap(speed_x, m.speed_x);
     swap(speed_x2, m.speed_x2);
+    swap(save_stream, m.save_stream);
 }
 
 bool Zagruzit_Model_Zanovo(const TSozdanie_Hooki &hooki, TModel &staraya)

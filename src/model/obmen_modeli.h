@@ -46,6 +46,7 @@ struct TModel {
     int32_t rejim_otmena = 0, rejim_manevr = 0, rejim_bez_sign = 0;
     int32_t mig_schet = 0, schet_sohr = 0, mnoj_vremeni = 0;
     int32_t speed_x = 0, speed_x2 = 0;
+    QByteArray save_stream; ///< the image of the last whole second (a restore reads Save.sav into it)
 
     TModel();
 };

@@ -197,20 +197,32 @@ TEST_F(OknoKons, AFaultyDataFileLeavesTheOldLineAndPicture)
     EXPECT_EQ(image_mnem, kartina);
     EXPECT_FALSE(oshibka_dat);
     EXPECT_EQ(kons->windowTitle(), QStringLiteral("Конструктор"));
-    // A picture that fails the composition after the data was read: the old line and picture come back too.
+    // A picture that fails, or a composition that fails after the data was read: the old line, its picture
+    // and its state come back too.
     kat.Skopirovat(QStringLiteral(PULT_DATA "/data.dat"), QStringLiteral("data.dat"));
     kons->CheckBox2->click(); // every section locked: the running state that must come back
     const QImage zamknuto = image_mnem.copy();
+    save_stream = QByteArray("the image of the running state");
     for (bool chitaetsya : {false, true}) {
-        SCOPED_TRACE(chitaetsya ? "a picture without the name bands" : "no picture at all");
+        SCOPED_TRACE(chitaetsya ? "a composition that fails after the data passed" : "no picture at all");
         zapis.Ochistit();
-        if (chitaetsya) ASSERT_TRUE(Novaya_Kartina(20, 5).save(kat.Put(QStringLiteral("Pult.bmp")), "BMP"));
-        else kat.Zapisat(QStringLiteral("Pult.bmp"), QByteArray("BMnot a picture"));
+        if (chitaetsya) {
+            kat.Skopirovat(QStringLiteral(PULT_DATA "/Pult.bmp"), QStringLiteral("Pult.bmp"));
+            nastr->sostavit = [] {
+                image_mnem = Novaya_Kartina(5, 5);
+                oshibka_dat = true;
+                porty.soobsh->Pokazat(Vid_Okna::Svoe, QStringLiteral("Ошибка данных"), QStringLiteral("composition"));
+                return false;
+            };
+        } else {
+            kat.Zapisat(QStringLiteral("Pult.bmp"), QByteArray("BMnot a picture"));
+        }
         EXPECT_FALSE(Perezagruzit_Liniyu(form1.get(), nastr.get()));
         EXPECT_FALSE(zapis.okna.empty());
         EXPECT_EQ(image_mnem, zamknuto);
         EXPECT_EQ(kol_lamp, lamp);
         EXPECT_EQ(sost_sekz[1], 4);
+        EXPECT_EQ(save_stream, QByteArray("the image of the running state"));
         EXPECT_FALSE(oshibka_dat);
     }
 }
