@@ -14,12 +14,9 @@
 #include "model/zapusk.h"
 #include "platform/sys/sistema.h"
 #include "traffic/dinamika.h"
+#include "traffic/plan.h"
 #include "traffic/upravlenie.h"
 
-#if __has_include("traffic/plan.h")
-#include "traffic/plan.h"
-#define PULT_EST_OBOROT 1
-#endif
 
 #include <algorithm>
 
@@ -91,11 +88,7 @@ bool Vihod(size_t i, int r)
     Grafik().Udal_Stroku(r, Poezd.Kol_Na_Linii());
     const int nom = p.nom_poezd;
     Poezd.Delete(i);
-#ifdef PULT_EST_OBOROT
     Oborot_Poezd(nom);
-#else
-    (void)nom;
-#endif
     return true;
 }
 

@@ -12,11 +12,8 @@
 #include "model/topologiya.h"
 #include "platform/sys/sistema.h"
 #include "traffic/dvizhenie.h"
-
-#if __has_include("traffic/plan.h")
 #include "traffic/plan.h"
-#define PULT_EST_FORMIROVANIE 1
-#endif
+
 
 #include <algorithm>
 
@@ -166,9 +163,7 @@ bool TAvtopilot::Zagruzit(const QString &katalog, int chas, int den, int mes)
     Podkl_Zavisimosti();
     Podkl_Dvizhenie();
     Podkl_DSP();
-#ifdef PULT_EST_FORMIROVANIE
     Podkl_Formirovanie();
-#endif
     tek_chas = chas;
     tek_min = tek_sek = tek_desyat = 0;
     tek_den = den;
@@ -199,15 +194,6 @@ void TAvtopilot::Chitat_Marshruti()
             p += 6 + static_cast<uint32_t>(n);
         }
     }
-}
-
-bool TAvtopilot::Est_Formirovanie()
-{
-#ifdef PULT_EST_FORMIROVANIE
-    return true;
-#else
-    return false;
-#endif
 }
 
 bool TAvtopilot::Ne_Chasche(const QString &klyuch, int sekund)

@@ -47,8 +47,6 @@ public:
     /** Loads data.dat of the folder as the program does and plugs every per-step routine in; the clock at
      *  hh:00 on day den of month mes, the simulation running. False (with the reason in porti.okna) on failure. */
     bool Zagruzit(const QString &katalog, int chas = 6, int den = 1, int mes = 1);
-    /** True when this build forms and queues trains (the plan, the queues and the non-scheduled trains). */
-    static bool Est_Formirovanie();
     /** Runs one simulated second (10 steps) and then plays the trainee once. */
     void Sekunda();
     /** Runs n simulated seconds. */

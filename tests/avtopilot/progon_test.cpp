@@ -16,7 +16,6 @@ TEST(Progon, HoursOfTrafficWithoutATrainFault)
     if (!QFileInfo::exists(QStringLiteral(PULT_DATA "/data.dat"))) GTEST_SKIP() << "no bundled line";
     TAvtopilot a;
     ASSERT_TRUE(a.Zagruzit(QStringLiteral(PULT_DATA))) << a.porti.okna.join(QLatin1Char('\n')).toStdString();
-    if (!a.Est_Formirovanie()) GTEST_SKIP() << "no train formation in this build";
     a.Sekundi(6 * 3600);
     EXPECT_TRUE(a.Oshibki_Poezdov().isEmpty()) << a.Oshibki_Poezdov().join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(a.voshlo, 5);

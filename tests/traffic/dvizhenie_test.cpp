@@ -97,6 +97,25 @@ TEST_F(Dvizhenie, ExitByTheTailFreesTheTrainsSections)
     EXPECT_EQ(Poezd.Count(), 1u);
 }
 
+// A passenger train that leaves the line has its return train of the plan queued.
+TEST_F(Dvizhenie, ExitQueuesTheReturnTrain)
+{
+    TDopolnenie d;
+    d.kol_sekz = 17;
+    d.sekzii[9] = QStringLiteral("0,12,0,0,15,0,850,0,61,0,60,60,25");
+    d.sekzii[15] = QStringLiteral("0,9,0,0,0,0,1500,0,0,0,60,60,25");
+    d.podhod = {QStringLiteral("1,1,1,9")};
+    d.plan = {QStringLiteral("1300,6003,0,6002,19,3,5,0,0,0")};
+    Nachat(d);
+    Poezd_Na(2, 0, 15, 3000, 3000, 0, 6002);
+    Sekundi(1);
+    ASSERT_EQ(Poezd.Count(), 1u);
+    EXPECT_EQ(Poezd.Item(0).vid_sostav, 0);
+    EXPECT_EQ(Poezd.Item(0).nom_poezd, 6003);
+    ASSERT_EQ(ochered_podhod.size(), 1u);
+    EXPECT_EQ(ochered_podhod[0]->Count(), 1u);
+}
+
 TEST_F(Dvizhenie, HeadOnTheExitWithTheTailBehindDoesNotLeave)
 {
     S_Vihodom();
