@@ -168,6 +168,28 @@ TEST_F(OknoKons, ClicksOnTheDiagramGoToTheShownConstructor)
     EXPECT_EQ(kons->Edit1->text(), QStringLiteral("%1, ").arg(lamp));
 }
 
+TEST_F(OknoKons, TheBoxesForAllLampsAndAllSectionsExcludeEachOther)
+{
+    K();
+    kons->CheckBox1->click();
+    EXPECT_EQ(sost_lamp[kol_lamp - 1], Lamp::Svetlo);
+    kons->CheckBox2->click();
+    EXPECT_FALSE(kons->CheckBox1->isChecked());
+    EXPECT_TRUE(kons->CheckBox2->isChecked());
+    EXPECT_EQ(sost_sekz[kol_sekz - 1], 4);
+    // Every lamp went dark with the first box, then the sections' lamps lit with the second.
+    int svetlo = 0;
+    for (int i = 0; i < kol_lamp; ++i) svetlo += sost_lamp[i] == Lamp::Svetlo;
+    EXPECT_GT(svetlo, 0);
+    EXPECT_LT(svetlo, kol_lamp);
+    kons->CheckBox3->click();
+    EXPECT_FALSE(kons->CheckBox2->isChecked());
+    EXPECT_EQ(sost_sekz[kol_sekz - 1], 0);
+    for (size_t i = 1; i < Strel.Count(); ++i) ASSERT_EQ(Strel.Item(i).polojenie, 1) << i;
+    kons->CheckBox3->click();
+    for (size_t i = 1; i < Strel.Count(); ++i) ASSERT_EQ(Strel.Item(i).polojenie, 0) << i;
+}
+
 TEST_F(OknoKons, TheRedrawChecksTheLineKeepsSavingOffAndWritesNothing)
 {
     K();
