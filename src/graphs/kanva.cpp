@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace pult {
 
@@ -23,7 +24,9 @@ QImage V_16_Cvetov(const QImage &rgb)
     return rgb.convertToFormat(QImage::Format_Indexed8, Palitra16(), Qt::ThresholdDither | Qt::AvoidDither);
 }
 
-QFont Sozdat_Shrift(Shrift s, int punkti, bool zhirnii)
+namespace {
+
+QFont Novii_Shrift(Shrift s, int punkti, bool zhirnii)
 {
     QFont f(s == Shrift::Serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
     // Points at 96 dpi: 8 pt = 11 px, 9 pt = 12 px, 14 pt = 19 px, 20 pt = 27 px.
@@ -32,6 +35,24 @@ QFont Sozdat_Shrift(Shrift s, int punkti, bool zhirnii)
     f.setStyleStrategy(QFont::NoAntialias);
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
+}
+
+} // namespace
+
+QFont Sozdat_Shrift(Shrift s, int punkti, bool zhirnii)
+{
+    // The plotting asks for its fonts thousands of times a second at full speed: each is made once.
+    struct TKlyuch {
+        Shrift s;
+        int punkti;
+        bool zhirnii;
+        QFont f;
+    };
+    static std::vector<TKlyuch> gotovie;
+    for (const TKlyuch &k : gotovie)
+        if (k.s == s && k.punkti == punkti && k.zhirnii == zhirnii) return k.f;
+    gotovie.push_back({s, punkti, zhirnii, Novii_Shrift(s, punkti, zhirnii)});
+    return gotovie.back().f;
 }
 
 uint32_t TKanva::Pixel(int x, int y) const

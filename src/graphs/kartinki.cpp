@@ -177,9 +177,10 @@ void TGrafiki::RisPustGIDiGDP(int rejim)
 void TGrafiki::Ris_GID(TRec_Poezd &p, int put, int stanz, int svetofor)
 {
     if (gid.isNull()) return;
+    const TRec_Poezd bilo = p;
     TKanva k(&gid);
     pult::Ris_GID(k, rask, p, put, stanz, svetofor);
-    Soobshit(izm_gid);
+    if (p.gid_x != bilo.gid_x || p.gid_y != bilo.gid_y || p.gid_sost != bilo.gid_sost) Soobshit(izm_gid);
 }
 
 // ---- The speed graph ----------------------------------------------------------------------------------

@@ -68,6 +68,8 @@ TOkno_Grafika::TOkno_Grafika(const QString &zagolovok, const QImage *kartina, bo
     g->addWidget(h_bar_, 1, 0);
     h_bar_->setFocusPolicy(Qt::NoFocus);
     v_bar_->setFocusPolicy(Qt::NoFocus);
+    h_bar_->installEventFilter(this);
+    v_bar_->installEventFilter(this);
     connect(h_bar_, &QScrollBar::valueChanged, this, [this](int v) { Ust_Poz(v, v_poz_); });
     connect(v_bar_, &QScrollBar::valueChanged, this, [this](int v) { Ust_Poz(h_poz_, v); });
     timer_hint_.setSingleShot(true);
@@ -135,6 +137,17 @@ void TOkno_Grafika::Ust_Poz(int h, int v)
     v_poz_ = v;
     Ust_Polosi();
     pole_->update();
+}
+
+bool TOkno_Grafika::eventFilter(QObject *o, QEvent *e)
+{
+    // The wheel over a scroll bar steps as over the picture (50 px), not by the bar's own step.
+    if (e->type() == QEvent::Wheel && (o == h_bar_ || o == v_bar_)) {
+        const int y = static_cast<QWheelEvent *>(e)->angleDelta().y();
+        if (y != 0) Scrolling(y > 0 ? -50 : 50, true);
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void TOkno_Grafika::resizeEvent(QResizeEvent *e)

@@ -88,6 +88,7 @@ protected:
     void changeEvent(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
     // Panning and hints, shared by the two time graphs.
     void Nachat_Panoramu(QPoint x);

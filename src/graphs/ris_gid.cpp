@@ -408,6 +408,9 @@ private:
 
 void Ris_GID(TKanva &k, const TRaskladka &r, TRec_Poezd &p, int put, int stanz, int svetofor)
 {
+    // Most calls draw nothing: a train between stations, or one standing in a second that is not second 0.
+    if (p.gid_sost == 0 && put == 0) return;
+    if (p.gid_sost == 2 && put > 0 && tek_sek != 0) return;
     TPlot(k, r, p, put, stanz, svetofor).Vipolnit();
 }
 
