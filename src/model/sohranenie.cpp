@@ -433,6 +433,9 @@ QByteArray Sobrat_Obraz()
     Ust_Index_Ocheredei();
 
     QByteArray v;
+    v.reserve(16 * 2 * kol_razdelov_sohr + 64 + kol_lamp + kol_sekz + kol_mig_lamp + 8 * static_cast<qsizetype>(Strel.Count() + Pereg.Count() + Zadan_DSP.Count()) +
+              4 * static_cast<qsizetype>(Stanz.Count()) + 8 * kol_zapros_marsh + 4 * kol_marsh_gotov +
+              dlina_zap_poezd * static_cast<qsizetype>(Poezd.Count()));
     auto razdel = [&v](int n, const auto &dannie) {
         v.append(Teg_Razdela(n));
         dannie();
@@ -588,7 +591,13 @@ QString Imya_Kopii(int k) { return QStringLiteral("Save%1.sav").arg(k, 2, 10, QL
 
 QByteArray Teg_Razdela(int n)
 {
-    return QString::number(n).rightJustified(dlina_tega, QLatin1Char('-')).toLatin1();
+    static const std::array<QByteArray, kol_razdelov_sohr + 1> tegi = [] {
+        std::array<QByteArray, kol_razdelov_sohr + 1> t;
+        for (int i = 0; i <= kol_razdelov_sohr; ++i) t[static_cast<size_t>(i)] = QByteArray::number(i).rightJustified(dlina_tega, '-');
+        return t;
+    }();
+    if (n >= 0 && n <= kol_razdelov_sohr) return tegi[static_cast<size_t>(n)];
+    return QByteArray::number(n).rightJustified(dlina_tega, '-');
 }
 
 QByteArray Postroit_Obraz()
