@@ -302,6 +302,56 @@ TEST_F(Zadan, JunctionThroatsKeptApart)
     }
 }
 
+/** The throats with extras: the placing slots of Нижневартовск-I and Сургут and station 1's arrival into the
+ *  "А" park over track 1, each with the groups it lays and what it locks and lights. */
+TEST_F(Zadan, ThroatsWithExtras)
+{
+    struct TSluchai {
+        const char *imya;
+        int slot, put, chet, sekz_poezda, napr_poezda;
+        std::vector<std::pair<int, int>> gruppi; ///< group, track
+        std::vector<int> zamknuti;               ///< sections locked
+        std::vector<int> zeleni;                 ///< signals green
+    };
+    const TSluchai tabl[] = {
+        {"Нижневартовск-I through 15", 7, 3, 1, 15, 1, {{9, 104}, {8, 3}, {6, 111}}, {16, 3}, {607}},
+        {"Нижневартовск-I through 19", 6, 102, 1, 19, 1, {{10, 102}}, {14, 10}, {605}},
+        {"station 1 into the А park", 0, 102, 0, 17, 0, {{0, 1}, {9, 102}, {8, 1}}, {8, 9, 1, 16, 10}, {270, 608}},
+        {"station 1 onto its own track", 0, 4, 0, 17, 0, {{0, 4}}, {8, 9, 4}, {270}},
+        {"Сургут onto 102", 5, 102, 0, 311, 0, {{7, 1}, {6, 0}, {5, 102}}, {310, 304}, {611}},
+    };
+    for (const TSluchai &t : tabl) {
+        SetUp();
+        Per(1).napr_ab = 0;
+        sost_gr_str[6] = 111; // Сургут's far throat laid for a track of the "А" park's far end
+        Zadanie(t.slot, t.put, t.chet, 0);
+        Poezd_Na(t.sekz_poezda, t.napr_poezda, 2001);
+        Shagi(10);
+        EXPECT_EQ(Slot(t.slot).zadan_put, 0) << t.imya;
+        for (auto [g, put] : t.gruppi) EXPECT_EQ(sost_gr_str[static_cast<size_t>(g)], put) << t.imya << " group " << g;
+        for (int s : t.zamknuti) EXPECT_EQ(Sekz(s), 4) << t.imya << " section " << s;
+        for (int l : t.zeleni) EXPECT_EQ(Lampa(l), Lamp::Zelen) << t.imya << " signal " << l;
+    }
+}
+
+/** Сургут's placing onto 102 waits while 313 is taken; station 1's "А" park arrival while 9 or 1 is taken. */
+TEST_F(Zadan, ThroatsWithExtrasWait)
+{
+    struct { int slot, put, chet, sekz_poezda, napr, zanyata; } const tabl[] = {
+        {5, 102, 0, 311, 0, 313}, {5, 107, 0, 311, 0, 313}, {5, 103, 0, 311, 0, 310},
+        {0, 102, 0, 17, 0, 1},    {0, 102, 0, 17, 0, 9},    {7, 3, 1, 15, 1, 16},
+    };
+    for (const auto &t : tabl) {
+        SetUp();
+        Per(1).napr_ab = 0;
+        Zadanie(t.slot, t.put, t.chet, 0);
+        Poezd_Na(t.sekz_poezda, t.napr, 2001);
+        Ust(t.zanyata, 3);
+        Shagi(30);
+        EXPECT_EQ(Slot(t.slot).zadan_put, t.put) << t.slot << " " << t.zanyata;
+    }
+}
+
 /** Ингуягун sends an odd train on from track 2: the branch's direction first, then the route and signal 609,
  *  which goes dark behind the train. */
 TEST_F(Zadan, InguyagunSendsTheTrainOn)
