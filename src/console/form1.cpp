@@ -223,7 +223,15 @@ void TForm1::Podkl_Nastr(TForm_Nastr *n)
     n->podskazki_knopki = [this](bool da) {
         if (knopki) knopki->Podskazki(da);
     };
-    n->deistviya_vkl = [this](bool vkl) { Ust_Gor_Klav(vkl); };
+    n->deistviya_vkl = [this](bool vkl) {
+        Ust_Gor_Klav(vkl);
+        // The settings hidden: the keyboard goes back to the console (without a window manager nobody else
+        // would give it back).
+        if (vkl && isVisible()) {
+            raise();
+            activateWindow();
+        }
+    };
     ne_skrivat_menu = [n] { return n->CheckBox_Ne_skrivat_menu->isChecked(); };
     menu->nastroiki = [n] { n->show(); };
     n->ne_skrivat_menu = [this](bool vkl) {
