@@ -307,3 +307,66 @@ TEST_F(KompozTest, MissingPultFileIsReported)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KompozTest, TwoRowAllPointsSplitBetweenTheRows)
+{
+    // A at (340, 200) on the upper row, B at (100, 250) on the lower one, view 400 wide: room for qa = 2 pieces
+    // on the upper row and qb = 5 on the lower one.
+    const struct {
+        int n;
+        std::vector<TMesto> mesta; ///< slots 24 .. 24 + n - 1
+    } sl[] = {
+        // Fewer than both rows hold: at least one piece on each row, the rest split evenly.
+        {2, {{382, 199, 11}, {7, 249, 11}}},
+        {4, {{382, 199, 11}, {7, 249, 11}, {25, 249, 11}, {43, 249, 11}}},
+        {5, {{382, 199, 11}, {7, 249, 11}, {25, 249, 11}, {43, 249, 11}, {61, 249, 11}}},
+        {6, {{364, 199, 11}, {382, 199, 11}, {7, 249, 11}, {25, 249, 11}, {43, 249, 11}, {61, 249, 11}}},
+        {7, {{364, 199, 11}, {382, 199, 11}, {7, 249, 11}, {25, 249, 11}, {43, 249, 11}, {61, 249, 11}, {79, 249, 11}}},
+        // More than both rows hold: two from A rightwards, five from B leftwards, the lamps between unplaced.
+        {9, {{348, 199, 11}, {366, 199, 11}, net, net, {10, 249, 11}, {28, 249, 11}, {46, 249, 11}, {64, 249, 11},
+             {82, 249, 11}}},
+    };
+    for (const auto &s : sl) {
+        TLiniya l;
+        l.pereg = {2, 1, 40, 0, 0, 50, 1, 20, 22, 24, static_cast<uint16_t>(24 + s.n - 1), 1, 65535};
+        ASSERT_TRUE(Sostavit(l, true)) << s.n;
+        for (int i = 0; i < s.n; ++i) EXPECT_EQ(Slot(24 + i), s.mesta[static_cast<size_t>(i)]) << "n " << s.n << " slot " << 24 + i;
+    }
+}
+
+TEST(SpraitList, SizePaletteAndLampBarsWhereTheCompositionTakesThem)
+{
+    const QImage &s = Sprait_List();
+    ASSERT_EQ(s.size(), QSize(90, 105));
+    ASSERT_EQ(s.format(), QImage::Format_Indexed8);
+    EXPECT_LE(s.colorCount(), 16);
+    const QList<QRgb> pal = Palitra_Standart();
+    for (int i = 0; i < std::min<int>(16, s.colorCount()); ++i) EXPECT_EQ(s.color(i), pal[i]) << "entry " << i;
+    EXPECT_EQ(s.pixelIndex(4, 0), Ind::Fon);
+    // Top left corners of the lamp bars of the arrows, the block strip, the plate frame and the status row:
+    // 11 x 3 dark grey with the four corners in a half shade of dark grey.
+    const QPoint bari[] = {{28, 16}, {46, 16}, {27, 38}, {26, 60}, {8, 60}, {2, 80}, {76, 80},
+                           {3, 99}, {21, 99}, {39, 99}, {57, 99}, {75, 99}};
+    for (const QPoint &b : bari) {
+        for (int dy = 0; dy < 3; ++dy)
+            for (int dx = 0; dx < 11; ++dx) {
+                const bool ugol = (dx == 0 || dx == 10) && dy != 1;
+                const int p = s.pixelIndex(b.x() + dx, b.y() + dy);
+                if (ugol) EXPECT_TRUE(p == Ind::Temno_Ch || p == Ind::Temno_Fon) << b.x() << "," << b.y() << " +" << dx << "," << dy;
+                else EXPECT_EQ(p, Ind::Temno) << b.x() << "," << b.y() << " +" << dx << "," << dy;
+            }
+        EXPECT_NE(s.pixelIndex(b.x() + 11, b.y() + 1), Ind::Temno) << "bar longer than 11 at " << b.x() << "," << b.y();
+    }
+    // The digits: dark on background, digit 1 two columns wide.
+    for (int d = 0; d < 10; ++d) {
+        int temnih = 0;
+        for (int y = 0; y <= 5; ++y)
+            for (int x = 5 * d; x <= 5 * d + 3; ++x) temnih += s.pixelIndex(x, y) != Ind::Fon;
+        EXPECT_GT(temnih, 3) << "digit " << d;
+    }
+    for (int y = 0; y <= 5; ++y) EXPECT_EQ(s.pixelIndex(7, y), Ind::Fon) << "digit 1 is two columns wide";
+}
+
+} // namespace
