@@ -79,6 +79,9 @@ void Prov_Kompoziciya(TOtchet &o, const QString &fail_bmp)
             const QString gde = QStringLiteral("view %1 (%2 block sections)").arg(v).arg(vse ? "all" : "some");
             if (!o.Prov(Sostavit_Mnemoshemu(pult) && !oshibka_dat, "G6", QStringLiteral("%1: the composition fails").arg(gde)))
                 continue;
+            // LINECHECK_SNIMKI=folder keeps every composed diagram there, to look at the views without the program
+            if (const QByteArray papka = qgetenv("LINECHECK_SNIMKI"); !papka.isEmpty())
+                image_mnem.save(QStringLiteral("%1/vid%2%3.png").arg(QString::fromLocal8Bit(papka)).arg(v).arg(vse ? "_vse" : ""));
             const QRect kart = image_mnem.rect();
             for (int n = 0; n < kol_lamp; ++n) {
                 const size_t k = 3u * static_cast<size_t>(n);

@@ -43,7 +43,8 @@ struct TPrim {
     QString tekst;                             ///< the label's text (digits, "I", "А")
 };
 
-/** Width in pixels of a label in the small 3 x 5 font. */
+constexpr int vis_shrifta = 7; ///< height of the track names' font
+/** Width in pixels of a label in the track names' 5 x 7 font. */
 int Shirina_Nadpisi(const QString &t);
 /** A track's name on the diagram: "I", "2", …, "IА", "2А", … */
 QString Imya_Puti(int nomer);

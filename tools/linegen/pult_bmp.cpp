@@ -24,28 +24,30 @@ const QRgb fon = palitra[pult::Ind::Fon], chern = palitra[pult::Ind::Cherny], ty
 
 constexpr int bmp_shirina = 1024; ///< width of Pult.bmp
 constexpr int polya = 3;          ///< margin of a fragment around its drawing
+constexpr int pole_imeni = 4;     ///< plate columns left free on either side of a name
 
-/** The small 3 x 5 font of the track names: rows top to bottom, bit 2 = left column. */
-const std::map<QChar, std::array<int, 5>> shrift = {
-    {'0', {7, 5, 5, 5, 7}}, {'1', {2, 6, 2, 2, 7}}, {'2', {7, 1, 7, 4, 7}}, {'3', {7, 1, 7, 1, 7}},
-    {'4', {5, 5, 7, 1, 1}}, {'5', {7, 4, 7, 1, 7}}, {'6', {7, 4, 7, 5, 7}}, {'7', {7, 1, 1, 2, 2}},
-    {'8', {7, 5, 7, 5, 7}}, {'9', {7, 5, 7, 1, 7}}, {u'А', {2, 5, 7, 5, 5}},
+/** The 5 x 7 font of the track names: rows top to bottom, bit 4 = left column. */
+const std::map<QChar, std::array<int, 7>> shrift = {
+    {'0', {14, 17, 19, 21, 25, 17, 14}}, {'1', {4, 12, 4, 4, 4, 4, 14}},   {'2', {14, 17, 1, 2, 4, 8, 31}},
+    {'3', {30, 1, 1, 14, 1, 1, 30}},     {'4', {2, 6, 10, 18, 31, 2, 2}},  {'5', {31, 16, 30, 1, 1, 17, 14}},
+    {'6', {6, 8, 16, 30, 17, 17, 14}},   {'7', {31, 1, 2, 4, 8, 8, 8}},    {'8', {14, 17, 17, 14, 17, 17, 14}},
+    {'9', {14, 17, 17, 15, 1, 2, 12}},   {u'А', {4, 10, 17, 17, 31, 17, 17}},
 };
 
-/** A label in the small font, black; "I" is one column wide. */
+/** A label in the track font, black; "I" is one column wide. */
 void Nadpis(QImage &img, int x, int y, const QString &t)
 {
     for (QChar c : t) {
         if (c == 'I') {
-            for (int j = 0; j < 5; ++j) img.setPixel(x, y + j, chern);
+            for (int j = 0; j < vis_shrifta; ++j) img.setPixel(x, y + j, chern);
             x += 2;
             continue;
         }
         const auto &g = shrift.at(c);
-        for (int j = 0; j < 5; ++j)
-            for (int i = 0; i < 3; ++i)
-                if (g[static_cast<size_t>(j)] & (4 >> i)) img.setPixel(x + i, y + j, chern);
-        x += 4;
+        for (int j = 0; j < vis_shrifta; ++j)
+            for (int i = 0; i < 5; ++i)
+                if (g[static_cast<size_t>(j)] & (16 >> i)) img.setPixel(x + i, y + j, chern);
+        x += 6;
     }
 }
 
@@ -87,35 +89,47 @@ void Granici(TLiniya &l, TStanz_G &st)
     st.x1 = x1 - polya; st.y1 = y1 - polya; st.x2 = x2 + polya; st.y2 = y2 + polya;
 }
 
-/** One station name band: black letters on dark grey, the cyan marker after the name. */
+/** One station name band: black letters on dark grey, the cyan marker after the name. The name takes the
+ *  largest type whose letters, accents and descenders all fit the band's 9 rows and whose width fits the plate
+ *  (94 columns), bold before regular at each size. */
 void Polosa_Imeni(QImage &img, int i, const QString &tekst)
 {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setStyleStrategy(QFont::NoAntialias);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    int razmer = 10, m = 0;
-    for (;; --razmer) {
-        f.setPixelSize(razmer);
-        m = QFontMetrics(f).horizontalAdvance(tekst) + 4;
-        if (m <= 94 || razmer <= 6) break;
-    }
-    if (m > 94) Oshibka_Opisaniya(QStringLiteral("название %1 не помещается в табло").arg(tekst));
-    const int y0 = 10 * i;
-    for (int y = y0; y < y0 + 9; ++y)
-        for (int x = 0; x < m; ++x) img.setPixel(x, y, tyomn);
-    QImage tmp(m, 9, QImage::Format_RGB32);
-    tmp.fill(tyomn);
-    {
-        QPainter p(&tmp);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.setFont(f);
-        p.setPen(QColor(chern));
-        const QFontMetrics fm(f);
-        p.drawText(2, (9 - fm.height()) / 2 + fm.ascent(), tekst);
-    }
+    QImage luchshee;
+    for (int razmer = 14; razmer >= 6 && luchshee.isNull(); --razmer)
+        for (bool zhirn : {true, false}) {
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setStyleStrategy(QFont::NoAntialias);
+            f.setHintingPreference(QFont::PreferFullHinting);
+            f.setPixelSize(razmer);
+            f.setBold(zhirn);
+            const int w = QFontMetrics(f).horizontalAdvance(tekst) + 8;
+            QImage tmp(w, 40, QImage::Format_RGB32);
+            tmp.fill(tyomn);
+            {
+                QPainter p(&tmp);
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.setRenderHint(QPainter::TextAntialiasing, false);
+                p.setFont(f);
+                p.setPen(QColor(chern));
+                p.drawText(4, 26, tekst);
+            }
+            int x1 = w, x2 = -1, y1 = 40, y2 = -1;
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (tmp.pixel(x, y) == chern) {
+                        x1 = std::min(x1, x); x2 = std::max(x2, x);
+                        y1 = std::min(y1, y); y2 = std::max(y2, y);
+                    }
+            if (x2 < 0 || y2 - y1 + 1 > 9 || x2 - x1 + 1 + 2 * pole_imeni > 94) continue;
+            // the ink with plate on either side, clear of the frame's rounded ends, centred in the band's rows
+            const int m = x2 - x1 + 1 + 2 * pole_imeni, verh = y1 - (9 - (y2 - y1 + 1)) / 2;
+            luchshee = tmp.copy(x1 - pole_imeni, verh, m, 9);
+            break;
+        }
+    if (luchshee.isNull()) Oshibka_Opisaniya(QStringLiteral("название %1 не помещается в табло").arg(tekst));
+    const int y0 = 10 * i, m = luchshee.width();
     for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < m; ++x) img.setPixel(x, y0 + y, tmp.pixel(x, y) == chern ? chern : tyomn);
+        for (int x = 0; x < m; ++x) img.setPixel(x, y0 + y, luchshee.pixel(x, y) == chern ? chern : tyomn);
     img.setPixel(m, y0, goluboi);
 }
 
@@ -124,7 +138,7 @@ void Polosa_Imeni(QImage &img, int i, const QString &tekst)
 int Shirina_Nadpisi(const QString &t)
 {
     int w = 0;
-    for (QChar c : t) w += c == 'I' ? 2 : 4;
+    for (QChar c : t) w += c == 'I' ? 2 : 6;
     return w - 1;
 }
 

@@ -7,9 +7,9 @@ namespace linegen {
 
 namespace {
 
-constexpr int shag_ryada = 14; ///< vertical distance of two track rows in a fragment
-constexpr int zona_puti = 30;  ///< width of a track's lamp bar
-constexpr int dlina_puti_pix = 46; ///< width of a track's band between the two fans
+constexpr int shag_ryada = 20; ///< vertical distance of two track rows in a fragment
+constexpr int zona_puti = 40;  ///< width of a track's lamp bar
+constexpr int dlina_puti_pix = 120; ///< width of a track's band between the two fans
 
 /** Track number : section pairs of a key like "tracks=6:6,4:4". */
 QVector<std::pair<int, int>> Pari(const TStroka_Opis &o, const QString &k)
@@ -42,7 +42,7 @@ struct TPostroika {
     {
         const QString t = Imya_Puti(nomer);
         const int w = Shirina_Nadpisi(t);
-        st.prim.push_back({TPrim::Nadpis, xc - w / 2, y - 8, xc - w / 2 + w - 1, y - 4, t});
+        st.prim.push_back({TPrim::Nadpis, xc - w / 2, y - 4 - vis_shrifta, xc - w / 2 + w - 1, y - 4, t});
     }
     void Vert(int x, int y1, int y2) { st.prim.push_back({TPrim::Polosa, x - 2, std::min(y1, y2) - 2, x + 2, std::max(y1, y2) + 2, {}}); }
     /** A bar lamp inside a band from x1 to x2 on row y. */
@@ -129,8 +129,10 @@ struct TPostroika {
     int Put_Polosa(int nom, int xa, int xb, int x0, int y)
     {
         Polosa(xa, y, xb);
-        const int lp = Bar(0, x0 + 8, x0 + 8 + zona_puti - 1, y, QStringLiteral("путь %1").arg(nom));
-        Nomer(nom, x0 + 23, y);
+        // the lamp bar and the name in the middle of the track zone, clear of the signals and keys at its ends
+        const int xm = x0 + dlina_puti_pix / 2;
+        const int lp = Bar(0, xm - zona_puti / 2, xm - zona_puti / 2 + zona_puti - 1, y, QStringLiteral("путь %1").arg(nom));
+        Nomer(nom, xm, y);
         return lp;
     }
     /** A track's exit signal in direction d (1 odd, 0 even). */
