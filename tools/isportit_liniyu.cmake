@@ -7,7 +7,7 @@ file(READ ${SRC}/data/data.dat dat)
 string(REPLACE "\n0, 9, 0, 0, 16, 0, 1000, 0, 271," "\n0, 9, 0, 0, 16, 0, 1001, 0, 271," dat "${dat}")
 string(REPLACE "\n7, 0, 6   ;" "\n7, 0, 7   ;" dat "${dat}")
 # station 6 moved to the right edge of view 2, so that line section 6 runs on past the diagram
-string(REPLACE "\n1147, 230, 0, 0   ;" "\n1214, 230, 0, 0   ;" dat "${dat}")
+string(REPLACE "\n1114, 322, 0, 0   ;" "\n1214, 322, 0, 0   ;" dat "${dat}")
 # Ингуягун's track I slower than the 65 km/h trains are placed at, queue 4 of the wrong kind, no odd/even-day
 # list entry 131, a diverging switch at 60 km/h, exit S313 too short for the longest train
 string(REPLACE "\n0, 323, 0, 0, 0, 0, 2400, 0, 0, 0, 70, 70, 0   ;" "\n0, 323, 0, 0, 0, 0, 2400, 0, 0, 0, 60, 60, 0   ;" dat "${dat}")
