@@ -44,6 +44,18 @@ TEST_F(Tablici, FixturaStroitSpiskiITablici)
     EXPECT_EQ(Poezd.Count(), 0u);
 }
 
+TEST_F(Tablici, TheRecordOfALineSectionIsLookedUpOnlyForARecordOfTheBlock)
+{
+    Zagruzit_Fixturu();
+    EXPECT_EQ(Zapis_Pereg(1), nach_data_graph_peregon());
+    EXPECT_EQ(Zapis_Pereg(2), nach_data_graph_peregon() + 12);
+    // 0 would read the words before the block, the marker's place or beyond it another block's.
+    int zapisei = 0;
+    while (Dat(nach_data_graph_peregon() + 12u * static_cast<uint32_t>(zapisei)) != konec_bloka) ++zapisei;
+    EXPECT_NO_THROW(Zapis_Pereg(zapisei));
+    for (int k : {0, -1, zapisei + 1, zapisei + 50}) EXPECT_THROW(Zapis_Pereg(k), EPult) << k;
+}
+
 TEST_F(Tablici, BaitovoePoleBeretMladshiiBait)
 {
     ASSERT_TRUE(Zagruzit(Zamenit_Blok(Tekst_Fixturi(), "Data_Gorl_Stanz", "300,0,1\r\n65535\r\n")));
