@@ -235,8 +235,9 @@ void TForm1::Podkl_Nastr(TForm_Nastr *n)
     ne_skrivat_menu = [n] { return n->CheckBox_Ne_skrivat_menu->isChecked(); };
     menu->nastroiki = [n] { n->show(); };
     n->ne_skrivat_menu = [this](bool vkl) {
-        // Only a bordered window of a running simulation changes its bar.
-        if (timer1_vkl) menu->Ne_Skrivat(vkl, oblast->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
+        // Paused or running alike: a change while paused that did nothing would leave the check box and the bar
+        // out of step for good. Before the first composition and in a borderless window the menu ignores it.
+        menu->Ne_Skrivat(vkl, oblast->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
     };
     n->mysh_nad_oknom = [this, n] { menu->Ubrat(n->CheckBox_Ne_skrivat_menu->isChecked()); };
     Dobavit_Okno_Bez_Klavish(n);

@@ -4,6 +4,8 @@
 #include "console/form1.h"
 #include "console/klik_shemi.h"
 #include "console/knopki_pulta.h"
+#include "console/glavnoe_menu.h"
+#include "console/nastr.h"
 #include "falsh_porty.h"
 #include "interlocking/komandi_pulta.h"
 #include "model/globals.h"
@@ -16,6 +18,7 @@
 #include "vremenny_katalog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -281,4 +284,27 @@ TEST_F(Glavnoe_Okno, TheAboutBoxLetsTheConsoleWorkOn)
     }
     EXPECT_NE(tek_sek, sek);
     box->close();
+}
+
+TEST_F(Glavnoe_Okno, TheMenuCheckBoxActsWhilePausedToo)
+{
+    TForm_Nastr n;
+    form1->Podkl_Nastr(&n);
+    ASSERT_TRUE(n.FormCreate(false)) << zapis.soobsh.join('\n').toStdString();
+    form1->Posle_Kompozicii();
+    if (form1->Razmer().bez_ramki) GTEST_SKIP() << "the test screen is the view: no bar to keep";
+    ASSERT_GT(vis_menu, 0);
+    const bool bilo = form1->menu->V_Makete();
+    ActionPExecute();
+    ASSERT_FALSE(timer1_vkl);
+    n.CheckBox_Ne_skrivat_menu->setChecked(!n.CheckBox_Ne_skrivat_menu->isChecked());
+    EXPECT_EQ(form1->menu->V_Makete(), !bilo);
+    EXPECT_EQ(form1->menu->V_Makete(), n.CheckBox_Ne_skrivat_menu->isChecked());
+    // Back, running: in step again, and twice the same state changes nothing more.
+    ActionPExecute();
+    n.CheckBox_Ne_skrivat_menu->setChecked(!n.CheckBox_Ne_skrivat_menu->isChecked());
+    EXPECT_EQ(form1->menu->V_Makete(), bilo);
+    const int vis = form1->height();
+    form1->menu->Ne_Skrivat(bilo, false);
+    EXPECT_EQ(form1->height(), vis);
 }
