@@ -41,9 +41,12 @@ public:
 
 private:
     void Prov(size_t i) const {
-        if (i >= v_.size())
-            Oshibka(QStringLiteral("Индекс %1 вне границ массива %2 (длина %3)")
-                        .arg(i).arg(QString::fromUtf8(imya_)).arg(v_.size()));
+        if (i >= v_.size()) [[unlikely]] Vne_Granic(i);
+    }
+    /** The error of an index out of range, kept out of line so that the checked access stays small. */
+    [[noreturn, gnu::noinline, gnu::cold]] void Vne_Granic(size_t i) const {
+        Oshibka(QStringLiteral("Индекс %1 вне границ массива %2 (длина %3)")
+                    .arg(i).arg(QString::fromUtf8(imya_)).arg(v_.size()));
     }
 
     const char *imya_;
@@ -59,8 +62,7 @@ public:
 
     /** The element at index, null for an empty element; an index outside the list throws. */
     T *GetItem(size_t i) const {
-        if (i >= v_.size())
-            Oshibka(QStringLiteral("Индекс списка %1 вне границ (%2)").arg(QString::fromUtf8(imya_)).arg(i));
+        if (i >= v_.size()) [[unlikely]] Vne_Granic(i);
         return v_[i].get();
     }
     /** The record at index; an empty element or an index outside the list throws. */
@@ -92,6 +94,11 @@ public:
     void Obmen(TSpisok &drugoi) noexcept { v_.swap(drugoi.v_); }
 
 private:
+    /** The error of an index out of range, kept out of line so that the checked access stays small. */
+    [[noreturn, gnu::noinline, gnu::cold]] void Vne_Granic(size_t i) const {
+        Oshibka(QStringLiteral("Индекс списка %1 вне границ (%2)").arg(QString::fromUtf8(imya_)).arg(i));
+    }
+
     const char *imya_;
     std::vector<std::unique_ptr<T>> v_;
 };
