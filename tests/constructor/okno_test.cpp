@@ -190,6 +190,37 @@ TEST_F(OknoKons, TheBoxesForAllLampsAndAllSectionsExcludeEachOther)
     for (size_t i = 1; i < Strel.Count(); ++i) ASSERT_EQ(Strel.Item(i).polojenie, 0) << i;
 }
 
+TEST_F(OknoKons, TheFieldsMarkWhatTheyChooseAndStayInTheirRanges)
+{
+    K();
+    kons->Edit2->setValue(200);
+    EXPECT_EQ(kons->Label2->text(), QStringLiteral("00C8h"));
+    EXPECT_EQ(sost_lamp[200], Lamp::Krasn);
+    kons->Edit2->setValue(201);
+    EXPECT_EQ(sost_lamp[200], Lamp::Svetlo) << "the lamp chosen before stays light yellow";
+    EXPECT_EQ(sost_lamp[201], Lamp::Krasn);
+    kons->Edit3->setValue(0x10);
+    EXPECT_EQ(kons->Label3->text(), QStringLiteral("0010h"));
+    EXPECT_EQ(sost_sekz[0x10], 3);
+    // Numbers beyond the tables are not taken.
+    kons->Edit2->setValue(kol_lamp + 5);
+    EXPECT_EQ(kons->Edit2->value(), kol_lamp - 1);
+    kons->Edit3->setValue(0);
+    EXPECT_EQ(kons->Edit3->value(), 1);
+    kons->Edit5->setValue(0);
+    EXPECT_EQ(kons->Edit5->value(), 1);
+    kons->Edit5->setValue(Zagolovok(1) + 1);
+    EXPECT_EQ(kons->Edit5->value(), Zagolovok(1));
+    kons->Edit6->setValue(kol_sekz);
+    EXPECT_EQ(kons->Edit6->value(), kol_sekz - 1);
+    // A double click clears the output field.
+    kons->Edit1->setText(QStringLiteral("123, "));
+    QMouseEvent dvoinoi(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(kons->Edit1, &dvoinoi);
+    EXPECT_TRUE(kons->Edit1->text().isEmpty());
+}
+
 TEST_F(OknoKons, TheRedrawChecksTheLineKeepsSavingOffAndWritesNothing)
 {
     K();
