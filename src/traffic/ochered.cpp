@@ -20,6 +20,9 @@ constexpr uint8_t sost_obgon = 1;        ///< delayed, may be overtaken
 constexpr uint8_t sost_opozd = 2;        ///< delayed
 constexpr uint8_t sost_uderj = 3;        ///< held
 
+/** The approach section is free; a section the table does not have (a data fault) counts as occupied. */
+bool Podhod_Svoboden(int s) { return s > 0 && s < kol_sekz && Sekz_Svobodna(s); }
+
 /** The eta minus one, never below 0. */
 uint16_t Minus_Minuta(uint16_t eta) { return eta == 0 ? 0 : static_cast<uint16_t>(eta - 1); }
 
@@ -164,7 +167,7 @@ void TOchered_Form::Obrabotka()
         }
         // 4. The minute count.
         if (i == 0) {
-            if (Sekz_Svobodna(podhod_sekz) && p->och_min_pribit == 0) {
+            if (Podhod_Svoboden(podhod_sekz) && p->och_min_pribit == 0) {
                 // The record leaves the queue before it is placed: the announcement runs nested steps, which
                 // may move the new train on and even off the line.
                 Extract(0);
@@ -189,7 +192,7 @@ void TOchered_Form::Obrabotka()
                 i = 0;
                 continue;
             }
-            if (!Sekz_Svobodna(podhod_sekz) && p->och_min_pribit <= interval) {
+            if (!Podhod_Svoboden(podhod_sekz) && p->och_min_pribit <= interval) {
                 p->och_min_pribit = interval;
                 p->och_sost = sost_uderj;
             } else {

@@ -210,6 +210,18 @@ TEST_F(Plan, AReturnTrainWaitsItsTurnaround)
     EXPECT_EQ(ochered_podhod[0]->Count(), 2u);
 }
 
+TEST_F(Plan, AQueueWhoseApproachSectionIsNotInTheTableHoldsItsHead)
+{
+    ASSERT_TRUE(Zagruzit(Zamenit_Blok(Tekst_Fixturi(), "Data_Podhod_Form", "1,0,99,2\n65535\n")));
+    TRec_Poezd *p = ochered_podhod[0]->Add_Poezd(2, 0, 0, 3, 1, 4);
+    ASSERT_NE(p, nullptr);
+    tek_sek = p->och_sekunda;
+    tek_desyat = 0;
+    EXPECT_NO_THROW(ochered_podhod[0]->Obrabotka());
+    EXPECT_EQ(p->och_min_pribit, 8);
+    EXPECT_EQ(p->och_sost, 3);
+}
+
 TEST_F(Formir, NonScheduledTrainsComeFromTheirSetsOnly)
 {
     mas_nastr[17] = mas_nastr[18] = 10;
