@@ -223,6 +223,44 @@ TEST_F(Kartinki, TextLinesAreDrawnOnlyWhenShownOrSaved)
     EXPECT_EQ(im.size(), QSize(shirina_speed, 140));
 }
 
+TEST_F(Kartinki, MidnightKeepsTheDayAndClearsTheSheetUpTo21)
+{
+    g.Sozdat_GID();
+    Ust_Port_Grafik(&g);
+    sohranenie = true;
+    mas_nastr.assign(24, 0);
+    mas_nastr[6] = 1;
+    mas_nastr[7] = 3;
+    kat.Zapisat("GID_01.bmp", "odin");
+    kat.Zapisat("GID_02.bmp", "dva");
+    TKanva k(&g.gid);
+    k.Zaliv(1000, 100, 1010, 110, cl_blue);
+    k.Zaliv(2500, 100, 2510, 110, cl_blue);
+    const QImage staraya = g.gid;
+    tek_chas = tek_min = 0;
+    tek_den = 1;
+    tek_mes = 3;
+    Grafik_Smena_Sutok();
+    Ust_Port_Grafik(nullptr);
+    QFile f3(kat.Put("GID_03.bmp")), f2(kat.Put("GID_02.bmp"));
+    ASSERT_TRUE(f3.open(QIODevice::ReadOnly) && f2.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f3.readAll(), "dva");
+    EXPECT_EQ(f2.readAll(), "odin");
+    QImage im;
+    ASSERT_TRUE(im.load(kat.Put("GID_01.bmp")));
+    EXPECT_EQ(im.convertToFormat(QImage::Format_RGB32), staraya) << "the finished day, pixel for pixel";
+    EXPECT_EQ(Pix(g.gid, 1005, 105), cl_white);
+    EXPECT_EQ(Pix(g.gid, 2505, 105), cl_blue);
+    for (int y = 0; y < g.gid.height(); ++y)
+        for (int x = 2400; x < g.gid.width(); ++x)
+            ASSERT_EQ(g.gid.pixel(x, y), staraya.pixel(x, y)) << x << "," << y;
+    // At 03:00 the evening goes too.
+    Grafik_3_Chasa();
+    EXPECT_EQ(Pix(g.gid, 2505, 105), cl_blue) << "through the port only";
+    g.RisPustGIDiGDP(2);
+    EXPECT_EQ(Pix(g.gid, 2505, 105), cl_white);
+}
+
 TEST(Dopoln_Probel, BlanksInFrontUpToTheWidthAndNeverEndless)
 {
     QImage im(1, 1, QImage::Format_RGB32);
