@@ -15,6 +15,11 @@ string(REPLACE "\n1, 1, 19, 1   ;" "\n1, 1, 19, 2   ;" dat "${dat}")
 string(REPLACE "\n1845, 6004, 2, 0, 12, 1, 6, 0, 0, 1, 1, 131   ;" "\n1845, 6004, 2, 0, 12, 1, 6, 0, 0, 1, 1, 31   ;" dat "${dat}")
 string(REPLACE "\n20, 215, 216, 0, 213, 0, 60, 120, 0, 0, 60, 60, 40   ;" "\n20, 215, 216, 0, 213, 0, 60, 120, 0, 0, 60, 60, 60   ;" dat "${dat}")
 string(REPLACE "\n0, 0, 0, 106, 304, 0, 2400, 0, 0, 0, 60, 60, 40   ;" "\n0, 0, 0, 106, 304, 0, 1400, 0, 0, 0, 60, 60, 40   ;" dat "${dat}")
+# Н-Вартовск-II's even stopping point next to Мегион's, a throat switch at the open line's 80 km/h, a branch
+# block section 10 m longer (the junction then lies at two kilometres)
+string(REPLACE "\n2, 907, 60, 906, 110, 1, 0   ;" "\n2, 874, 300, 906, 110, 1, 0   ;" dat "${dat}")
+string(REPLACE "\n21, 217, 218, 0, 214, 0, 60, 60, 0, 0, 60, 60, 40   ;" "\n21, 217, 218, 0, 214, 0, 60, 60, 0, 0, 80, 80, 40   ;" dat "${dat}")
+string(REPLACE "\n0, 344, 0, 0, 342, 0, 1510, 0, 0, 0, 80, 80, 0   ;" "\n0, 344, 0, 0, 342, 0, 1520, 0, 0, 0, 80, 80, 0   ;" dat "${dat}")
 file(WRITE ${OUT}/data.dat "${dat}")
 execute_process(COMMAND ${LINECHECK} ${OUT} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(rc EQUAL 0)
@@ -24,7 +29,8 @@ foreach(nado "FAIL T6: section 1 word 6 = 1001" "FAIL K2: e1(S1)" "FAIL D1: task
              "FAIL G6: view 2 (some block sections): lamp "
              "FAIL V5: section 322 below 65 km/h" "FAIL P6: queue 4 is (1, 1, 19, 2)"
              "FAIL P7: odd/even-day lists lack" "FAIL V2: section 214: diverging limit 60 km/h"
-             "FAIL L4: exit section 313 shorter than 1500 m")
+             "FAIL L4: exit section 313 shorter than 1500 m" "FAIL K4: stopping points of stations 2 and 3"
+             "FAIL V3: section 215: a throat at 80 km/h" "FAIL K5: station-7 track section")
   string(FIND "${out}" "${nado}" i)
   if(i LESS 0)
     message(FATAL_ERROR "linecheck did not report \"${nado}\":\n${out}")
