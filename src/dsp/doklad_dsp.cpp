@@ -4,6 +4,7 @@
 #include "display/lampi.h"
 #include "display/sekzii.h"
 #include "dsp/proverki_zadan.h"
+#include "dsp/sostoyanie_dsp.h"
 #include "dsp/zadan_dsp.h"
 #include "model/globals.h"
 #include "model/pomoshniki.h"
@@ -26,10 +27,7 @@ constexpr uint8_t vist_otkaz = 253;   ///< refused by the trainee (Сургут)
 constexpr uint8_t vist_net_puti = 254; ///< no free track
 constexpr uint8_t vist_idet = 255;    ///< the announcement or question is on screen
 
-int Sost(int s) { return s > 0 && static_cast<size_t>(s) < sost_sekz.size() ? sost_sekz[static_cast<size_t>(s)] : -1; }
-bool Svob(int s) { return Sost(s) == 0; }
-int Lampa(int l) { return l > 0 && static_cast<size_t>(l) < sost_lamp.size() ? sost_lamp[static_cast<size_t>(l)] : -1; }
-void Gruppa(int g, int put) { sost_gr_str[static_cast<size_t>(g)] = static_cast<uint8_t>(put); }
+using namespace dsp;
 
 bool Doklady_Vkl() { return mas_nastr.size() > bait_dokl && mas_nastr[bait_dokl] != 0; }
 
@@ -287,7 +285,7 @@ void Konec_Stoyanki(TRec_Poezd &p, int s)
             Ris_Lamp(610, Lamp::Zelen);
         } else {
             if (!Svob(313)) return;
-            const int g5 = sost_gr_str[5];
+            const int g5 = Gr(5);
             if (g5 != 101 && g5 != 103 && g5 != 104) {
                 if (!Svob(310)) return;
                 Gruppa(5, 101);

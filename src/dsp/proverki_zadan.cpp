@@ -2,6 +2,7 @@
 #include "dsp/proverki_zadan.h"
 
 #include "display/lampi.h"
+#include "dsp/sostoyanie_dsp.h"
 #include "dsp/zadan_dsp.h"
 #include "model/globals.h"
 #include "model/porty.h"
@@ -16,8 +17,7 @@ namespace {
 
 constexpr int max_shagov = 30; ///< sections walked back from a track to find its train
 
-int Sost(int s) { return s > 0 && static_cast<size_t>(s) < sost_sekz.size() ? sost_sekz[static_cast<size_t>(s)] : -1; }
-bool Svob(int s) { return Sost(s) == 0; }
+using namespace dsp;
 
 /** A refusal of the dialog's check (mode 0 only); always false. */
 bool Otkaz(int rejim, const QString &tekst)
@@ -74,8 +74,7 @@ bool Prov_Perega(const TRec_Zadan_DSP &z, int p, int rejim)
     const int dalnyaya = p == 1 ? last : F;
     const int strelka = Dat(Zapis_Pereg(L) + (p == 1 ? 7u : 8u));
     const QString ne = p == 0 ? QStringLiteral("не") : QString();
-    if (strelka > 0 && static_cast<size_t>(strelka) < sost_lamp.size() && sost_lamp[static_cast<size_t>(strelka)] == Lamp::Krasn &&
-        Svob(E))
+    if (Lampa(strelka) == Lamp::Krasn && Svob(E))
         return Otkaz(rejim, QStringLiteral("Перегон занят ") + ne + QStringLiteral("четным"));
     const TRec_Pereg &per = Pereg.Item(static_cast<size_t>(L));
     if (per.napr_ab == 1 - z.gorl_chet && !Svob(dalnyaya)) return Otkaz(rejim, QStringLiteral("Перегон занят встречным маршрутом"));

@@ -4,6 +4,7 @@
 #include "display/lampi.h"
 #include "display/sekzii.h"
 #include "dsp/razreshenie.h"
+#include "dsp/sostoyanie_dsp.h"
 #include "model/globals.h"
 #include "model/pomoshniki.h"
 #include "model/porty.h"
@@ -21,7 +22,6 @@ std::function<void()> Obnov_Zadan_DSP;
 namespace {
 
 constexpr uint8_t priostanovleno = 255; ///< delay of a task the duty officer refused
-constexpr int kol_grupp = 16;           ///< duty officers' switch groups
 constexpr int vremya_zaprosa = 1;       ///< schet_zaprosa while a request is on screen
 
 /** One arrival row of the slot table. */
@@ -36,15 +36,7 @@ constexpr TPriem priem[12] = {
     {50, 71, 288, 2, 11},    {51, 78, 289, 3, 12},   {112, 111, 298, 4, 13}, {128, 136, 299, 5, 14},
 };
 
-int Sost(int s) { return s > 0 && static_cast<size_t>(s) < sost_sekz.size() ? sost_sekz[static_cast<size_t>(s)] : -1; }
-/** Section s exists and is free; section 0 (no section) is never free. */
-bool Svob(int s) { return Sost(s) == 0; }
-int Lampa(int l) { return l > 0 && static_cast<size_t>(l) < sost_lamp.size() ? sost_lamp[static_cast<size_t>(l)] : -1; }
-void Gruppa(int g, int put)
-{
-    if (g >= 0 && g < kol_grupp) sost_gr_str[static_cast<size_t>(g)] = static_cast<uint8_t>(put);
-}
-int Gr(int g) { return g >= 0 && g < kol_grupp ? sost_gr_str[static_cast<size_t>(g)] : 0; }
+using namespace dsp;
 
 void Obnovit_Dialog()
 {
