@@ -130,6 +130,26 @@ TEST_F(Xvfb_Okno, TheKeysGoToTheWindowShownLastAndActThereByItsPolicy)
     EXPECT_TRUE(Jdat([] { return vibr_stanz == 6; }));
 }
 
+TEST_F(Xvfb_Okno, TheSettingsTakeTheFirstKeyAndEscOnlyHidesThem)
+{
+    form1->menu->nastroiki();
+    ASSERT_TRUE(Jdat([&] { return nastr->isVisible() && QGuiApplication::focusWindow() == nastr->windowHandle(); }));
+    // Typed over the settings, neither a station key, a digit nor the speed key reaches the console.
+    Xdotool({"key", "F6"});
+    Xdotool({"key", "1"});
+    Xdotool({"key", "equal"});
+    Podojdat(300);
+    EXPECT_EQ(vibr_stanz, 0);
+    EXPECT_EQ(knopka_nach, 0);
+    EXPECT_EQ(mnoj_vremeni, 0);
+    // Esc hides them, the console stays and gets the keyboard back.
+    Xdotool({"key", "Escape"});
+    ASSERT_TRUE(Jdat([&] { return !nastr->isVisible() && QGuiApplication::focusWindow() == form1->windowHandle(); }));
+    EXPECT_TRUE(form1->isVisible());
+    Xdotool({"key", "F6"});
+    EXPECT_TRUE(Jdat([] { return vibr_stanz == 6; }));
+}
+
 TEST_F(Xvfb_Okno, TheAboutBoxTakesTheKeyboardAndTheConsoleWorksOn)
 {
     form1->N18Click();
