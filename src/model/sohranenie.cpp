@@ -613,6 +613,10 @@ void Sohr_Sostoyanie(bool pisat)
 {
     save_stream = Postroit_Obraz();
     if (!pisat || !sohranenie) return;
+    // A state the next start would refuse is not written over the last one that loads: the fault is shown.
+    QString pochemu;
+    if (Prov_Obraz(save_stream, &pochemu) != Otkaz_Sohr::Net)
+        Oshibka(QStringLiteral("п/п Sohr_Sostoyanie - состояние не записано в Save.sav: ") + pochemu);
     Zapisat_Save_Sav();
     if (!Grafik().Sohr_GID(QStringLiteral("GID.bmp"))) Oshibka(QStringLiteral("Не удалось записать GID.bmp"));
 }

@@ -47,7 +47,8 @@ extern TSohr_Porty sohr_porty;
 QByteArray Postroit_Obraz();
 
 /** Rebuilds the image into save_stream; with pisat (and sohranenie on) also sets the earlier copies aside and
- *  writes "Save.sav" and, through the plotting port, "GID.bmp". A failed write throws (the exception hook shows it); "Save.sav" is then the
+ *  writes "Save.sav" and, through the plotting port, "GID.bmp". A state that the reader would refuse (a fault
+ *  of the program) is not written: that throws, and the last "Save.sav" stays. A failed write throws (the exception hook shows it); "Save.sav" is then the
  *  last complete one. */
 void Sohr_Sostoyanie(bool pisat);
 

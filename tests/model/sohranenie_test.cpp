@@ -781,3 +781,22 @@ TEST_F(Vosstanovlenie, ADamagedSavedStateEndsStartUpAndNothingIsWrittenOrDeleted
         EXPECT_EQ(kat.Snimok(), snimok) << s.chto;
     }
 }
+
+TEST_F(Sohranenie, AStateTheReaderWouldRefuseIsNotWrittenOverTheLastGoodOne)
+{
+    tek_min = 1;
+    Sohr_Sostoyanie(true);
+    const QStringList snimok = kat.Snimok();
+    sost_sekz[3] = 9; // no section state: a fault somewhere in the program
+    tek_min = 2;
+    try {
+        Sohr_Sostoyanie(true);
+        ADD_FAILURE() << "a state the next start refuses was written";
+    } catch (const EPult &e) {
+        EXPECT_TRUE(e.Tekst().contains(QStringLiteral("sost_sekz[3] = 9"))) << e.Tekst().toStdString();
+    }
+    EXPECT_EQ(kat.Snimok(), snimok);
+    EXPECT_EQ(Minuta(kat.Put(QStringLiteral("Save.sav"))), 1);
+    // The image of every second is still rebuilt (save-err.sav shows the state as it was).
+    EXPECT_NO_THROW(Sohr_Sostoyanie(false));
+}
