@@ -518,12 +518,13 @@ void Prov_Manevri()
         stanz_svoi.insert(z.st);
         for (int k : {z.k1, z.k2})
             if ((k / 10 == 1 || k / 10 == 4) && k % 10 != 1) kl_stanz[z.st].insert(k);
-        const bool k_tupik = (z.k1 / 10 == 1 || z.k1 / 10 == 4) ? true : (z.k2 / 10 == 1 || z.k2 / 10 == 4);
-        P(k_tupik && (tupiki_man.count(z.podhod) || tupiki_man.count(z.posl)), "M1", gde + QStringLiteral(": leads to no spur"));
+        // a route of its own runs between a track end and an entrance key (columns 1, 4) that is a spur
+        const bool k_vhod = z.k1 / 10 == 1 || z.k1 / 10 == 4 || z.k2 / 10 == 1 || z.k2 / 10 == 4;
+        P(k_vhod && (tupiki_man.count(z.podhod) || tupiki_man.count(z.posl)), "M1", gde + QStringLiteral(": leads to no spur"));
     }
     for (int s : tupiki_man) {
         P(Stanz_Puti(s) == 0 && W(s, 6) >= 150, "M1", QStringLiteral("spur %1: a counted track, or shorter than 150 m").arg(s));
-        const uint32_t d = Sled(s, 0) == std::vector<int>{0} ? 1 : 0; // towards the station
+        const int d = Sled(s, 0) == std::vector<int>{0} ? 1 : 0; // towards the station
         P(W(s, d == 1 ? 8 : 9) != 0, "M1", QStringLiteral("spur %1 has no shunting signal towards its station").arg(s));
     }
     std::set<int> vse_kl;
