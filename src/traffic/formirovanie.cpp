@@ -352,7 +352,11 @@ uint32_t Formir_Poezd(int stanz, int vid, int napr, int sostav, int otkuda, int 
         kuda = vibor_nazn ? vibor_nazn() : 0;
         if (kuda <= 0) return 0;
         p->stanz_naznach = static_cast<uint8_t>(kuda);
-        // Steps ran while the chooser was open: the station may have changed, and so may the numbers in use.
+        // Steps ran while the chooser was open: the station may have changed, and so may the trains and numbers.
+        if (Poezd.Count() >= max_poezdov) {
+            Otkaz(QStringLiteral("Формирование невозможно, т.к. на линии слишком много поездов"));
+            return 0;
+        }
         otkaz = Prov_Otkaz_Formir(stanz, vid, put);
         if (!otkaz.isEmpty()) {
             Otkaz(otkaz);

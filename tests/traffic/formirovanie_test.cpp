@@ -195,6 +195,22 @@ TEST_F(Formir, ApproachTakenWhileTheChooserIsOpenRefusesAfterIt)
     EXPECT_EQ(sost_sekz[312], 3);
 }
 
+TEST_F(Formir, TheListOfTrainsIsNeverFilledPastWhatTheSavedStateCounts)
+{
+    while (Poezd.Count() < max_poezdov) Poezd.Add(std::make_unique<TRec_Poezd>());
+    EXPECT_EQ(Formir_Poezd(st_inguyagun, 1, 1, 0, 14, 19, 0, true, nullptr), 0u);
+    EXPECT_EQ(Oshibki(), QStringList{QStringLiteral("Формирование невозможно, т.к. на линии слишком много поездов")});
+    EXPECT_EQ(Och(5).Add_Poezd(0, 0, 720, 14, 19, 1), nullptr); // a generated train is not made either
+    EXPECT_EQ(Poezd.Count(), max_poezdov);
+    // A train added while the chooser is open fills the list: refused after it.
+    Poezd.Delete(Poezd.Count() - 1);
+    porti.Ochistit();
+    Ust_Vibor_Nazn([] { Poezd.Add(std::make_unique<TRec_Poezd>()); return 14; });
+    EXPECT_EQ(Formir_Poezd(st_surgut, 1, 0, 0, 19, 0, 0, true, nullptr), 0u);
+    EXPECT_EQ(Oshibki(), QStringList{QStringLiteral("Формирование невозможно, т.к. на линии слишком много поездов")});
+    EXPECT_EQ(Poezd.Count(), max_poezdov);
+}
+
 TEST_F(Formir, InguyagunTakesTrackOneThenTwoThenRefuses)
 {
     const uint32_t a = Formir_Poezd(st_inguyagun, 1, 1, 1, 14, 19, 0, true, nullptr);
