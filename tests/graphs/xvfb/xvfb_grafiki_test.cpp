@@ -110,6 +110,18 @@ TEST_F(Xvfb_Grafik, TheHintComesWhenTheMouseRestsAndGoesTwoAndAHalfSecondsLater)
     EXPECT_TRUE(Jdat([] { return Podskazka_Na_Ekrane() == nullptr; }, 5000));
 }
 
+TEST_F(Xvfb_Grafik, WithTheSettingOffNoHintComes)
+{
+    mas_nastr[9] = 0;
+    Xdotool({"mousemove", "1400", "300"});
+    Podojdat(100);
+    Xdotool({"mousemove", "1415", "176"});
+    Podojdat(50);
+    Xdotool({"mousemove", "1416", "176"});
+    Podojdat(1200);
+    EXPECT_EQ(Podskazka_Na_Ekrane(), nullptr);
+}
+
 TEST_F(Xvfb_Grafik, EscHidesTheWindow)
 {
     Xdotool({"key", "Escape"});
