@@ -370,6 +370,26 @@ TEST_F(Zadan, InguyagunSendsTheTrainOn)
     EXPECT_EQ(Lampa(609), Lamp::Temno);
 }
 
+/** Ингуягун's main track: a train placed on 322 gets the branch's direction, switch 24 normal and 325 locked;
+ *  a train waiting on track 2 meanwhile is held until 322 and 323..325 are clear. */
+TEST_F(Zadan, InguyagunMainTrackFirst)
+{
+    Per(12).napr_ab = 0;
+    Strel.Item(24).polojenie = 1;
+    Ust(322, 1);
+    Ust(321, 1);
+    Shagi(60);
+    ASSERT_EQ(Per(12).napr_ab, 1);
+    EXPECT_EQ(Strel.Item(24).polojenie, 0);
+    EXPECT_EQ(Sekz(325), 4);
+    EXPECT_EQ(Lampa(609), Lamp::Temno);
+    Ust(322, 0);
+    Ust(325, 0);
+    Shagi(1);
+    EXPECT_EQ(Lampa(609), Lamp::Zelen);
+    EXPECT_EQ(Strel.Item(24).polojenie, 1);
+}
+
 /** The slots and Ингуягун are worked only in line variant 1. */
 TEST_F(Zadan, OnlyInVariantOne)
 {
