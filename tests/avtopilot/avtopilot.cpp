@@ -22,7 +22,7 @@ namespace pult::avto {
 namespace {
 
 constexpr int stanz_ingu = 13;          ///< the passing loop worked on its own
-constexpr int predel_vpered = 40;       ///< sections looked ahead for the next station
+constexpr int predel_vpered = 200;      ///< sections looked ahead for the next station
 constexpr int rasst_zadaniya = 60000;   ///< dm: an arrival task is given this near the station
 
 /** The faults of the trains and the data set that a run must never meet. */
@@ -144,8 +144,9 @@ int TPorty_Avto::Selektor(const QString &zagolovok, const QString &tekst, const 
     return 0;
 }
 
-bool TAvtopilot::Zagruzit(const QString &katalog, int chas, int den, int mes)
+bool TAvtopilot::Zagruzit(const QString &katalog, int chas, int den, int mes, uint64_t zerno)
 {
+    Randomize(zerno); // a run is repeatable: the same line, seed and start give the same traffic
     Ust_Rabochii_Katalog(katalog);
     shagi = TShagi{};
     Sbros_Sostoyaniya();

@@ -45,8 +45,9 @@ public:
     QSet<int> ostanovki_pass; ///< stations where a passenger train stood with a stopping point ahead of it set
 
     /** Loads data.dat of the folder as the program does and plugs every per-step routine in; the clock at
-     *  hh:00 on day den of month mes, the simulation running. False (with the reason in porti.okna) on failure. */
-    bool Zagruzit(const QString &katalog, int chas = 6, int den = 1, int mes = 1);
+     *  hh:00 on day den of month mes, the simulation running, the generator seeded with zerno. False (with the
+     *  reason in porti.okna) on failure. */
+    bool Zagruzit(const QString &katalog, int chas = 6, int den = 1, int mes = 1, uint64_t zerno = 1);
     /** Runs one simulated second (10 steps) and then plays the trainee once. */
     void Sekunda();
     /** Runs n simulated seconds. */

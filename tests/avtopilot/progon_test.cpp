@@ -15,7 +15,8 @@ TEST(Progon, HoursOfTrafficWithoutATrainFault)
 {
     if (!QFileInfo::exists(QStringLiteral(PULT_DATA "/data.dat"))) GTEST_SKIP() << "no bundled line";
     TAvtopilot a;
-    ASSERT_TRUE(a.Zagruzit(QStringLiteral(PULT_DATA))) << a.porti.okna.join(QLatin1Char('\n')).toStdString();
+    const uint64_t zerno = qEnvironmentVariableIsSet("PULT_ZERNO") ? qEnvironmentVariable("PULT_ZERNO").toULongLong() : 1;
+    ASSERT_TRUE(a.Zagruzit(QStringLiteral(PULT_DATA), 6, 1, 1, zerno)) << a.porti.okna.join(QLatin1Char('\n')).toStdString();
     a.Sekundi(6 * 3600);
     EXPECT_TRUE(a.Oshibki_Poezdov().isEmpty()) << a.Oshibki_Poezdov().join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(a.voshlo, 5);
