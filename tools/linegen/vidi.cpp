@@ -4,7 +4,8 @@
 namespace linegen {
 
 /** Reads the "view" and "row" lines; stations of a row get anchors so that the line sections between them
- *  are equally long. Station 13 hangs on the branch row of station 7. */
+ *  are equally long. Station 13 hangs on the branch row of station 7. The row's separator line is drawn with
+ *  its highest plate, so that it runs above every station of the row. */
 void Razmestit_Vidi(const std::vector<TStroka_Opis> &opis, TLiniya &l)
 {
     for (const auto &o : opis) {
@@ -19,7 +20,7 @@ void Razmestit_Vidi(const std::vector<TStroka_Opis> &opis, TLiniya &l)
             int sum = 0;
             for (int k : st) sum += l.stanz.at(k).x2 - l.stanz.at(k).x1;
             const int promezh = st.size() > 1 ? (prav - lev - sum) / (st.size() - 1) : 0;
-            int x = lev;
+            int x = lev, verh = 0, vverh = 1 << 30; // the row's separator goes over its highest plate
             for (int i = 0; i < st.size(); ++i) {
                 const TStanz_G &s = l.stanz.at(st[i]);
                 const int ax = x - s.x1;
@@ -27,9 +28,14 @@ void Razmestit_Vidi(const std::vector<TStroka_Opis> &opis, TLiniya &l)
                 // the plate (and the status row of a station without a duty officer) stays above the fragment
                 const int nado = (s.dsp ? -77 : -62) - s.y1;
                 const int h = std::max(0, nado);
-                vid.mesto[st[i]] = {ax, ay, h, i == 0 ? 1 : 0};
+                vid.mesto[st[i]] = {ax, ay, h, 0};
+                if (ay - h < vverh) {
+                    vverh = ay - h;
+                    verh = st[i];
+                }
                 x += s.x2 - s.x1 + promezh;
             }
+            if (!st.isEmpty()) vid.mesto[verh][3] = 1;
         }
     }
 }
