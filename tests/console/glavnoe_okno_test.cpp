@@ -239,6 +239,17 @@ TEST_F(Glavnoe_Okno, ClicksOnTheStations)
     form1->Image_mnemMouseDown(Seredina(2), Qt::MiddleButton, Qt::NoModifier);
     form1->Image_mnemMouseUp();
     EXPECT_EQ(vibr_stanz, 6);
+    // Shift with a left click: the task dialog through the shown button; with the buttons hidden a selection.
+    ASSERT_TRUE(form1->knopki->Pokazani());
+    form1->Image_mnemMouseDown(Seredina(1), Qt::LeftButton, Qt::ShiftModifier);
+    form1->Image_mnemMouseUp();
+    EXPECT_EQ(dialogi, (QList<int>{1}));
+    form1->knopki->Pokazat(false);
+    form1->Image_mnemMouseDown(Seredina(1), Qt::LeftButton, Qt::ShiftModifier);
+    form1->Image_mnemMouseUp();
+    EXPECT_EQ(vibr_stanz, 1);
+    EXPECT_EQ(dialogi, (QList<int>{1}));
+    dialogi.clear();
     // Right: the task dialog of a station with a duty officer, even paused; none at station 4.
     ActionPExecute();
     ASSERT_FALSE(timer1_vkl);
@@ -251,7 +262,7 @@ TEST_F(Glavnoe_Okno, ClicksOnTheStations)
     // Paused, a left click selects nothing.
     form1->Image_mnemMouseDown(Seredina(2), Qt::LeftButton, Qt::NoModifier);
     form1->Image_mnemMouseUp();
-    EXPECT_EQ(vibr_stanz, 6);
+    EXPECT_EQ(vibr_stanz, 1);
     // With the constructor shown every click goes to it.
     QList<QPoint> klik_kons;
     form1->kons_klik = [&](int x, int y) { klik_kons << QPoint(x, y); };
