@@ -5,6 +5,7 @@
 #include "model/globals.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -17,7 +18,9 @@ TEST(Progon, HoursOfTrafficWithoutATrainFault)
     TAvtopilot a;
     const uint64_t zerno = qEnvironmentVariableIsSet("PULT_ZERNO") ? qEnvironmentVariable("PULT_ZERNO").toULongLong() : 1;
     ASSERT_TRUE(a.Zagruzit(QStringLiteral(PULT_DATA), 6, 1, 1, zerno)) << a.porti.okna.join(QLatin1Char('\n')).toStdString();
-    a.Sekundi(6 * 3600);
+    // A few hours on every build; the long soak sets the hours (PULT_CHASOV=48).
+    const int chasov = qEnvironmentVariableIsSet("PULT_CHASOV") ? qEnvironmentVariableIntValue("PULT_CHASOV") : 6;
+    a.Sekundi(int64_t{std::max(chasov, 1)} * 3600);
     EXPECT_TRUE(a.Oshibki_Poezdov().isEmpty()) << a.Oshibki_Poezdov().join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(a.voshlo, 5);
     EXPECT_GT(a.vishlo, 0);
