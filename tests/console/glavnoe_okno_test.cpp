@@ -23,6 +23,8 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -199,6 +201,19 @@ TEST_F(Glavnoe_Okno, ArrowsAndTheWheelJumpToTheEndsOfAScrolledDiagram)
     form1->Koleso(false);
     EXPECT_EQ(v->value(), v->maximum());
     form1->Koleso(true);
+    EXPECT_EQ(v->value(), 0);
+    // A real turn reaches the window handle; a turn without a vertical part (a side wheel) is no turn at all.
+    auto povorot = [&](QPoint delta) {
+        const QPointF p(100, 100);
+        QWheelEvent e(p, form1->mapToGlobal(QPoint(100, 100)), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form1->windowHandle(), &e);
+    };
+    povorot(QPoint(-120, 0));
+    EXPECT_EQ(v->value(), 0);
+    povorot(QPoint(0, -120));
+    EXPECT_EQ(v->value(), v->maximum());
+    povorot(QPoint(0, 15)); // a touchpad's small step up
     EXPECT_EQ(v->value(), 0);
     QList<bool> shagi_grafika;
     form1->Dobavit_Koleso(&gdp, [&](bool vverh) { shagi_grafika << vverh; });
