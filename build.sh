@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing (Debian 12), builds, then starts the simulator ("run") or runs every test ("test").
+# Installs what is missing (Debian 12), builds, then starts the simulator ("run"), runs every test ("test"),
+# runs the fuzz targets for N seconds each ("fuzz N") or the whole test suite under the sanitizers ("asan").
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -24,6 +25,28 @@ sobrat() {
   cmake --build build -j "$(nproc)"
 }
 
+# The tools of the sanitizer and fuzz builds.
+PAKETY_FUZZ=(clang libclang-rt-14-dev)
+FUZZ_CELI=(fuzz_data_dat fuzz_save_sav fuzz_pult_bmp)
+
+# Builds the fuzz targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) in build-fuzz and runs each for
+# $1 seconds from its committed seeds; what the run grows goes to a scratch folder, never into the seeds.
+fuzz() {
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+        -DCMAKE_CXX_COMPILER=clang++ -DPULT_FUZZ=ON
+  cmake --build build-fuzz -j "$(nproc)" --target "${FUZZ_CELI[@]}"
+  for t in "${FUZZ_CELI[@]}"; do
+    local korpus rc=0
+    korpus=$(mktemp -d)
+    echo "== $t for $1 s"
+    build-fuzz/tests/fuzz/$t -max_total_time="$1" -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 \
+        "$korpus" "tests/fuzz/$t" > "$korpus.log" 2>&1 || rc=$?
+    grep -Ev '^(#[0-9]|"|QStandardPaths|INFO: Seed|\tNEW_FUNC)' "$korpus.log" | tail -n 60 || true
+    rm -rf "$korpus" "$korpus.log"
+    [ "$rc" -eq 0 ] || { echo "$t found a fault (exit $rc)" >&2; return 1; }
+  done
+}
+
 case "${1:-}" in
   run)
     ustanovit "${PAKETY[@]}"
@@ -39,9 +62,23 @@ case "${1:-}" in
     ustanovit "${PAKETY[@]}" xvfb xdotool
     sobrat
     ctest --test-dir build --output-on-failure -j "$(nproc)"
+    # Each fuzz target a few seconds, in a build folder of its own.
+    ustanovit "${PAKETY_FUZZ[@]}"
+    fuzz 5
+    ;;
+  fuzz)
+    ustanovit "${PAKETY[@]}" "${PAKETY_FUZZ[@]}"
+    fuzz "${2:-3600}"
+    ;;
+  asan)
+    # The whole test suite with AddressSanitizer and UndefinedBehaviorSanitizer.
+    ustanovit "${PAKETY[@]}" xvfb xdotool
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPULT_SANITIZE=ON
+    cmake --build build-asan -j "$(nproc)"
+    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|fuzz [seconds]|asan" >&2
     exit 2
     ;;
 esac
