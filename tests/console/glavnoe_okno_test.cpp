@@ -12,6 +12,8 @@
 #include "model/oshibka_programmi.h"
 #include "model/porty.h"
 #include "model/sim_loop.h"
+#include "model/sohranenie.h"
+#include "display/sekzii.h"
 #include "model/zapusk.h"
 #include "platform/qt/klavishi_vk.h"
 #include "platform/sys/sistema.h"
@@ -333,4 +335,30 @@ TEST_F(Glavnoe_Okno, TheMenuCheckBoxActsWhilePausedToo)
     const int vis = form1->height();
     form1->menu->Ne_Skrivat(bilo, false);
     EXPECT_EQ(form1->height(), vis);
+}
+
+TEST_F(Glavnoe_Okno, TheStateTakenUnderTheHighlightHasTheLampsWithoutIt)
+{
+    // A station with switches selected, its highlight held: light yellow over its free switch sections.
+    int st = 0;
+    QByteArray bez;
+    for (int s = 1; s <= 12 && st == 0; ++s) {
+        Najat_Stanz(s, false);
+        Otpustit_Knopku();
+        bez = Postroit_Obraz();
+        const TMassiv<uint8_t> bilo = sost_lamp;
+        Najat_Podsvet();
+        bool izmeneno = false;
+        for (size_t i = 0; i < sost_lamp.size(); ++i) izmeneno |= sost_lamp[i] != bilo[i];
+        if (izmeneno) st = s;
+        else Otpustit_Podsvet();
+    }
+    ASSERT_NE(st, 0) << "no station's highlight changes a lamp";
+    ASSERT_TRUE(podsvet_vkl);
+    const TMassiv<uint8_t> s_podsvetom = sost_lamp;
+    EXPECT_EQ(Postroit_Obraz(), bez);
+    // The highlight is on again afterwards, as it was.
+    EXPECT_TRUE(podsvet_vkl);
+    for (size_t i = 0; i < sost_lamp.size(); ++i) EXPECT_EQ(sost_lamp[i], s_podsvetom[i]) << i;
+    Otpustit_Podsvet();
 }
