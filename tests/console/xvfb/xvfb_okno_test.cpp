@@ -178,22 +178,31 @@ TEST_F(Xvfb_Okno, TheMenuBarCoversTheTopRowsAndMovesNothingUnderIt)
     Xdotool({"mousemove", "600", "500"});
     Podojdat(300);
     ASSERT_FALSE(form1->menu->Pokazano());
-    const QImage do_ = form1->screen()->grabWindow(0).toImage();
+    // The screen once every pending repaint is done: two grabs in a row alike.
+    QImage do_ = form1->screen()->grabWindow(0).toImage();
+    ASSERT_TRUE(Jdat([&] {
+        Podojdat(50);
+        const QImage sled = form1->screen()->grabWindow(0).toImage();
+        const bool ravno = sled == do_;
+        do_ = sled;
+        return ravno;
+    }));
     const QPoint nach = form1->Image_mnem->mapToGlobal(QPoint(0, 0));
     Xdotool({"mousemove", QString::number(nach.x() + 300), QString::number(nach.y() + 10)});
     ASSERT_TRUE(Jdat([&] { return form1->menu->Pokazano(); }));
-    Podojdat(200);
-    const QImage s_menu = form1->screen()->grabWindow(0).toImage();
     ASSERT_GT(vis_menu, 0);
-    // The bar's rows differ, every row under it is as it was.
-    EXPECT_NE(s_menu.copy(0, nach.y(), do_.width(), vis_menu), do_.copy(0, nach.y(), do_.width(), vis_menu));
+    // The bar's rows differ once it is painted (a busy machine may take a while), every row under it is as it was.
+    QImage s_menu;
+    EXPECT_TRUE(Jdat([&] {
+        s_menu = form1->screen()->grabWindow(0).toImage();
+        return s_menu.copy(0, nach.y(), do_.width(), vis_menu) != do_.copy(0, nach.y(), do_.width(), vis_menu);
+    }));
     const int niz = nach.y() + vis_menu;
     EXPECT_EQ(s_menu.copy(0, niz, do_.width(), do_.height() - niz), do_.copy(0, niz, do_.width(), do_.height() - niz));
     // Lower down the bar goes, and the screen is as before.
     Xdotool({"mousemove", QString::number(nach.x() + 300), QString::number(nach.y() + 300)});
     ASSERT_TRUE(Jdat([&] { return !form1->menu->Pokazano(); }));
-    Podojdat(200);
-    EXPECT_EQ(form1->screen()->grabWindow(0).toImage(), do_);
+    EXPECT_TRUE(Jdat([&] { return form1->screen()->grabWindow(0).toImage() == do_; }));
 }
 
 /** An X server of the test's own on a free display, unless the binary only lists its tests. */
