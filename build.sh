@@ -39,7 +39,7 @@ fuzz() {
     local korpus rc=0
     korpus=$(mktemp -d)
     echo "== $t for $1 s"
-    build-fuzz/tests/fuzz/$t -max_total_time="$1" -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 \
+    ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16} build-fuzz/tests/fuzz/$t -max_total_time="$1" -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 \
         "$korpus" "tests/fuzz/$t" > "$korpus.log" 2>&1 || rc=$?
     grep -Ev '^(#[0-9]|"|QStandardPaths|INFO: Seed|\tNEW_FUNC)' "$korpus.log" | tail -n 60 || true
     rm -rf "$korpus" "$korpus.log"
