@@ -658,7 +658,9 @@ bool Vosst_Sostoyanie()
     QFile f(Put_Faila(QStringLiteral("Save.sav")));
     QByteArray baity;
     Otkaz_Sohr r = Otkaz_Sohr::Format;
-    if (f.open(QIODevice::ReadOnly)) {
+    // No state of any line is near this size: a larger file is refused unread.
+    constexpr qint64 max_dlina = 64 * 1024 * 1024;
+    if (f.open(QIODevice::ReadOnly) && f.size() <= max_dlina) {
         baity = f.readAll();
         if (f.error() == QFile::NoError) r = Zagruzit_Obraz(baity);
     }

@@ -503,6 +503,22 @@ TEST_F(Sohranenie, TheRefusalMessagesAreTheProgramsOwn)
                              "запуском программы."));
 }
 
+TEST_F(Sohranenie, AHugeSaveSavIsRefusedUnread)
+{
+    {
+        QFile f(kat.Put(QStringLiteral("Save.sav")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Postroit_Obraz());
+        ASSERT_TRUE(f.resize(qint64{65} * 1024 * 1024)); // sparse: nothing is really written
+    }
+    const QStringList snimok = kat.Snimok();
+    Snova();
+    EXPECT_FALSE(Vosst_Sostoyanie());
+    EXPECT_EQ(soobsh.soobsh, QStringList{QStringLiteral("Ошибка!: Неверный формат файла загрузки.")});
+    EXPECT_TRUE(save_stream.isEmpty());
+    EXPECT_EQ(kat.Snimok(), snimok);
+}
+
 TEST_F(Sohranenie, ARefusedSaveSavIsShownAndLeftOnDiskAsItWas)
 {
     Sostoyanie();
