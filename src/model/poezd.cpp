@@ -18,9 +18,16 @@ size_t TPoezd::Add(std::unique_ptr<TRec_Poezd> p)
 TRec_Poezd *TPoezd::Find_po_id(uint32_t id) const
 {
     if (id == 0) return nullptr;
-    for (size_t i = 0; i < Count(); ++i) {
+    // The search starts where the last one ended: a loop that re-finds the trains it visits in list order finds
+    // each at once instead of walking the list for every train.
+    const size_t n = Count();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (podskazka_ + k) % n;
         TRec_Poezd *p = GetItem(i);
-        if (p && p->id == id) return p;
+        if (p && p->id == id) {
+            podskazka_ = i;
+            return p;
+        }
     }
     return nullptr;
 }

@@ -112,6 +112,9 @@ public:
     bool Sekz_U_Drugogo(int sekz, const TRec_Poezd *krome) const;
     /** Moves the trains once per step. */
     void Dvizhenie();
+
+private:
+    mutable size_t podskazka_ = 0; ///< where the last Find_po_id found its train
 };
 
 /** An approach queue: refers to queued trains of Poezd, owns none. */
