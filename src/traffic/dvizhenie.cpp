@@ -52,12 +52,18 @@ void Doklad(TRec_Poezd &p, uint8_t vid)
     p.doklad_vid = vid;
 }
 
-/** Shows a fault of train p once while it holds (bit of TRec_Poezd::pokazano). */
-void Odin_Raz(TRec_Poezd &p, uint8_t bit, const QString &tekst)
+/** True while train p (identity id) is still in the list: a box may have run steps that removed it. */
+bool Est(const TRec_Poezd *p, uint32_t id) { return Poezd.Find_po_id(id) == p; }
+
+/** Shows a fault of train p once while it holds (bit of TRec_Poezd::pokazano). False when the train was removed
+ *  while the box was open: nothing of it may be touched then. */
+bool Odin_Raz(TRec_Poezd &p, uint8_t bit, const QString &tekst)
 {
-    if (p.pokazano & bit) return;
+    if (p.pokazano & bit) return true;
     p.pokazano |= bit;
+    const uint32_t id = p.id;
     Soobsh_Oshibka_Shaga(QStringLiteral("Ошибка!"), tekst);
+    return Est(&p, id);
 }
 
 void Snyat(TRec_Poezd &p, uint8_t bit) { p.pokazano &= static_cast<uint8_t>(~bit); }
@@ -92,8 +98,9 @@ bool Vihod(size_t i, int r)
     return true;
 }
 
-/** Step 5: a moving train advances by its speed; st and tr follow its head. */
-void Dvizhenie_Vpered(TRec_Poezd &p, int &st, int &tr)
+/** Step 5: a moving train advances by its speed; st and tr follow its head. False when the train was removed
+ *  while a box was open. */
+bool Dvizhenie_Vpered(TRec_Poezd &p, int &st, int &tr)
 {
     if (st > 0 && p.stoyanka > 0 && Dsp_Upr(st) && st != p.stanz_naznach &&
         !(variant_uchastka == 1 && st == 12 && p.napr == 1))
@@ -105,7 +112,8 @@ void Dvizhenie_Vpered(TRec_Poezd &p, int &st, int &tr)
         const int sl = Vich_Sl_Sekz(p.sekz_gol, p.napr);
         if (sl == 0) {
             // Ran into a dead end: the train stops at the end of the track, once told, and the line runs on.
-            Odin_Raz(p, Pokazano::tupik, QStringLiteral("Выезд за пределы тупика поездом №%1").arg(p.nom_poezd));
+            if (!Odin_Raz(p, Pokazano::tupik, QStringLiteral("Выезд за пределы тупика поездом №%1").arg(p.nom_poezd)))
+                return false;
             hod = p.rasst_gol;
             p.rasst_gol = 0;
             p.skorost = 0;
@@ -139,11 +147,13 @@ void Dvizhenie_Vpered(TRec_Poezd &p, int &st, int &tr)
 
     p.do_ost = Slovo16(p.do_ost - hod);
     Sdvig_Km(p, p.napr == 0 ? hod : -hod);
+    return true;
 }
 
 /** Step 6.2: the turnaround of a passenger train at its destination into its successor of the plan. */
 void Oborot(TRec_Poezd &p, int st, bool &povernul)
 {
+    const uint32_t id = p.id;
     uint32_t zap = 0;
     bool est = false;
     Prohod_Plana([&](uint32_t z) {
@@ -154,6 +164,7 @@ void Oborot(TRec_Poezd &p, int st, bool &povernul)
     });
     if (!est) return;
     const int A = Vich_Vremya_Graf(st, 2, p.nom_poezd, 1, &p);
+    if (!Est(&p, id)) return;
     int P = Minuti_Grafika(Dat(zap)) - A;
     if (P < 0) P += 1440;
     int L = Tek_Minuti() - A;
@@ -166,6 +177,7 @@ void Oborot(TRec_Poezd &p, int st, bool &povernul)
         return;
     }
     p.Smena_Napr();
+    if (!Est(&p, id)) return;
     p.nom_poezd = Dat(zap + 1);
     p.stoyanka = 0;
     p.tr_stoyanka = 0;
@@ -179,45 +191,53 @@ void Oborot(TRec_Poezd &p, int st, bool &povernul)
  *  stand. */
 void Stoyanka(TRec_Poezd &p, int st)
 {
+    const uint32_t id = p.id;
     if (p.stoyanka == 0) {
         p.zaderjka = static_cast<uint8_t>(10 + Random(21));
         if (st > 0 && st != p.stanz_formir && Dsp_Upr(st)) Doklad(p, 0);
         p.do_ost = 0;
         if (p.vid_sostav == 2 && st > 0 && st == p.stanz_naznach)
             p.tr_stoyanka = static_cast<uint16_t>(1200 + Random(300));
-        else // minutes × 60 stops at the top of the word instead of wrapping round
-            p.tr_stoyanka = Slovo16(int64_t{Vich_Vremya_Graf(st, p.vid_sostav, p.nom_poezd, 0, &p)} * 60);
+        else { // minutes × 60 stops at the top of the word instead of wrapping round
+            const int minut = Vich_Vremya_Graf(st, p.vid_sostav, p.nom_poezd, 0, &p);
+            if (!Est(&p, id)) return;
+            p.tr_stoyanka = Slovo16(int64_t{minut} * 60);
+        }
     }
     bool povernul = false;
     if (p.vid_sostav == 2 && st > 0 && st == p.stanz_naznach && p.stoyanka > p.tr_stoyanka - 300)
         Oborot(p, st, povernul);
+    if (!Est(&p, id)) return;
     if (!povernul && p.stoyanka < 65535) ++p.stoyanka;
 }
 
 /** Step 8: head and tail in one section must be the train's length apart; a wrong pair is told once and the
  *  tail put back where the length says. */
-void Prov_Dlini(TRec_Poezd &p)
+bool Prov_Dlini(TRec_Poezd &p)
 {
     if (p.sekz_gol != p.sekz_hv || p.rasst_hv - p.rasst_gol == p.dlina_sost) {
         Snyat(p, Pokazano::dlina);
-        return;
+        return true;
     }
-    Odin_Raz(p, Pokazano::dlina, QStringLiteral("Неверная длина поезда №%1").arg(p.nom_poezd));
+    if (!Odin_Raz(p, Pokazano::dlina, QStringLiteral("Неверная длина поезда №%1").arg(p.nom_poezd))) return false;
     p.rasst_hv = Slovo16(int{p.rasst_gol} + p.dlina_sost);
+    return true;
 }
 
 /** One fixed kilometre check: the head must be at km.dm_ozh; a mismatch is told once and the kilometre set. */
-void Prov_Km(TRec_Poezd &p, int km, int dm_ozh, const QString &gde)
+bool Prov_Km(TRec_Poezd &p, int km, int dm_ozh, const QString &gde)
 {
-    if (p.km == km && p.km_dm == dm_ozh) return;
-    Odin_Raz(p, Pokazano::km,
-             QStringLiteral("Несоответствие километража %1\n\rпоезд №%2, разница %3 дм").arg(gde).arg(p.nom_poezd).arg(int{p.km_dm} - dm_ozh));
+    if (p.km == km && p.km_dm == dm_ozh) return true;
+    if (!Odin_Raz(p, Pokazano::km,
+             QStringLiteral("Несоответствие километража %1\n\rпоезд №%2, разница %3 дм").arg(gde).arg(p.nom_poezd).arg(int{p.km_dm} - dm_ozh)))
+        return false;
     p.km = static_cast<uint16_t>(km);
     p.km_dm = Slovo16(dm_ozh);
+    return true;
 }
 
 /** Step 11: the distance margin, the overspeed and the fixed kilometre checks. */
-void Proverki(TRec_Poezd &p, int max_skorost, int st, int tr)
+bool Proverki(TRec_Poezd &p, int max_skorost, int st, int tr)
 {
     if (p.skorost > 0 && p.uskor == 0 && max_skorost != p.ogr_pred) {
         if (p.dlina_sost >= 9500 && p.skorost < 16.67)
@@ -227,25 +247,26 @@ void Proverki(TRec_Poezd &p, int max_skorost, int st, int tr)
     }
     p.ogr_pred = static_cast<uint8_t>(max_skorost);
 
-    if (p.skorost - 14 > max_skorost)
-        Odin_Raz(p, Pokazano::prevyshenie,
-                 QStringLiteral("Превышение скорости больше чем на 5 км/ч. (поезд №%1)").arg(p.nom_poezd));
-    else
+    if (p.skorost - 14 > max_skorost) {
+        if (!Odin_Raz(p, Pokazano::prevyshenie,
+                      QStringLiteral("Превышение скорости больше чем на 5 км/ч. (поезд №%1)").arg(p.nom_poezd)))
+            return false;
+    } else {
         Snyat(p, Pokazano::prevyshenie);
+    }
 
     if (p.sekz_gol != p.sekz_hv || p.rasst_gol >= 1000) {
         Snyat(p, Pokazano::km);
-        return;
+        return true;
     }
     const int rg = p.rasst_gol;
     if (variant_uchastka == 1 && st == 12 && p.napr == 1)
-        Prov_Km(p, 697, rg + 7800, QStringLiteral("на ст. Сургут"));
-    else if (variant_uchastka == 1 && st == 1 && tr < 100 && p.napr == 0)
-        Prov_Km(p, 914, 1000 - rg, QStringLiteral("на ст. Нижневартовск-I"));
-    else if (p.sekz_gol == 325 && p.napr == 0)
-        Prov_Km(p, 782, 3000 - rg, QStringLiteral("на подходе к р-зд. Ингуягун"));
-    else
-        Snyat(p, Pokazano::km);
+        return Prov_Km(p, 697, rg + 7800, QStringLiteral("на ст. Сургут"));
+    if (variant_uchastka == 1 && st == 1 && tr < 100 && p.napr == 0)
+        return Prov_Km(p, 914, 1000 - rg, QStringLiteral("на ст. Нижневартовск-I"));
+    if (p.sekz_gol == 325 && p.napr == 0) return Prov_Km(p, 782, 3000 - rg, QStringLiteral("на подходе к р-зд. Ингуягун"));
+    Snyat(p, Pokazano::km);
+    return true;
 }
 
 /** Steps 3 to 12 for the train at index i in its worked tenth. False when it left the line. */
@@ -253,17 +274,22 @@ bool Obrab_Poezd(size_t i, int r)
 {
     if (Vihod(i, r)) return false;
     TRec_Poezd &p = Poezd.Item(i);
+    const uint32_t id = p.id;
     int st = Vich_Stanz_Put(p.sekz_gol, 1);
     int tr = Vich_Stanz_Put(p.sekz_gol, 0);
-    if (p.skorost > 0)
-        Dvizhenie_Vpered(p, st, tr);
-    else
+    // Each stage below may show a box; a train removed meanwhile is not touched again.
+    if (p.skorost > 0) {
+        if (!Dvizhenie_Vpered(p, st, tr)) return false;
+    } else {
         Stoyanka(p, st);
+        if (!Est(&p, id)) return false;
+    }
     const int svetofor = p.Vich_Svetofor(p.sekz_gol);
-    Prov_Dlini(p);
+    if (!Est(&p, id) || !Prov_Dlini(p)) return false;
     const int max_skorost = Upravlenie_Poezdom(p, svetofor);
+    if (!Est(&p, id)) return false;
     Grafik().Ris_Stolbec(r, max_skorost, p.skorost, svetofor);
-    Proverki(p, max_skorost, st, tr);
+    if (!Proverki(p, max_skorost, st, tr)) return false;
     if (tek_sek == 0 && p.min_na_linii < 255) ++p.min_na_linii;
     Grafik().Ris_GID(p, tr, st, svetofor);
     return true;
@@ -305,8 +331,15 @@ void TPoezd::Dvizhenie()
             continue;
         }
         const uint32_t id = p->id;
+        const uint32_t sled_id = i + 1 < Count() && GetItem(i + 1) ? GetItem(i + 1)->id : 0;
         if (tek_desyat == 0) p->faza = static_cast<uint8_t>(std::clamp(p->faza + Random(7) - 3, 0, 9));
-        if (p->faza == tek_desyat && !Obrab_Poezd(i, r)) continue; // left the line: the next one took its place
+        if (p->faza == tek_desyat && !Obrab_Poezd(i, r)) {
+            // Gone: left the line (the next one took its place), or removed while a box was open (the loop goes
+            // on with the train that came after it, found again by identity).
+            const TRec_Poezd *sled = Find_po_id(sled_id);
+            if (sled) i = static_cast<size_t>(IndexOf(sled));
+            continue;
+        }
         const size_t dalee = Dalee(i, id);
         if (dalee == i) continue; // removed while a box was open
         if (tek_desyat == 0) Grafik().Tekst_Stroki(r, Item(dalee - 1));

@@ -271,7 +271,9 @@ int Vich_Ogr_Pod_Poezdom(TRec_Poezd &p)
 
 int Upravlenie_Poezdom(TRec_Poezd &p, int svetofor)
 {
+    const uint32_t id = p.id;
     int max_skorost = Vich_Ogr_Pod_Poezdom(p);
+    if (Poezd.Find_po_id(id) != &p) return max_skorost; // removed while the walk's box was open
     if (svetofor == 0) max_skorost = std::min(max_skorost, Ogr_Pered_Zakritym(Rasst_Do_Bloka(p)));
 
     TReshenie w{p, p.skorost, Gorizont(p.rejim, p.skorost)};

@@ -16,7 +16,8 @@ constexpr uint8_t prevyshenie = 16; ///< overspeed
 
 /** Runs the driver of train p after it moved, with svetofor the aspect from its head's section: finds the speed
  *  limit under the train, looks ahead over signals, limits, dead ends and the passenger stopping point, and sets
- *  skor_cel, zapas_skor, uskor, skorost and zaderjka. Returns the limit under the train (dm/s). */
+ *  skor_cel, zapas_skor, uskor, skorost and zaderjka. Returns the limit under the train (dm/s). A train removed
+ *  while a box of the limit walk was open is left alone (the caller finds it gone). */
 int Upravlenie_Poezdom(TRec_Poezd &p, int svetofor);
 
 /** The speed limit under train p, from its head's section back to its tail's, and at most its own maximum. A

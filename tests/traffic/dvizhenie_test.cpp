@@ -2,6 +2,9 @@
  *  their reports, turnarounds, and the faults that must not stop the line for good. */
 #include "liniya_poezdov.h"
 
+#include <functional>
+#include <utility>
+
 namespace pult::test {
 namespace {
 
@@ -203,6 +206,41 @@ TEST_F(Dvizhenie, OverspeedIsToldOncePerEpisode)
     p.skorost = 200;
     Sekundi(1);
     EXPECT_EQ(Okon(QStringLiteral("Превышение скорости больше чем на 5 км/ч. (поезд №2903)")), 2);
+}
+
+/** A message port whose box, while it is open, lets something remove a train (as nested steps may). */
+struct TPort_Udalyaet : TFalsh_Porty {
+    std::function<void()> pri_okne;
+    void Pokazat(Vid_Okna vid, const QString &zag, const QString &tekst) override
+    {
+        TFalsh_Porty::Pokazat(vid, zag, tekst);
+        if (pri_okne) std::exchange(pri_okne, nullptr)();
+    }
+};
+
+// A train removed while a box of the step is open is skipped by the step when it resumes, whether it is the
+// train that showed the box or one after it; every other train is still worked once that second.
+TEST_F(Dvizhenie, TrainRemovedWhileABoxIsOpenIsSkipped)
+{
+    for (int kogo : {0, 1}) {
+        Nachat({});
+        TPort_Udalyaet port;
+        port.Podkl();
+        TRec_Poezd &a = Poezd_Na(1, 1, 7, 11000, 2000, 200, 2901); // overspeeds: shows a box
+        Poezd_Na(1, 1, 1, 6000, 2000, 0, 2903);
+        TRec_Poezd &c = Poezd_Na(1, 1, 10, 4000, 2000, 0, 2905);
+        for (TRec_Poezd *p : {&a, &Poezd.Item(1), &c}) p->faza = 5;
+        const uint32_t ubrat = Poezd.Item(static_cast<size_t>(kogo)).id;
+        port.pri_okne = [ubrat] {
+            const TRec_Poezd *p = Poezd.Find_po_id(ubrat);
+            if (p) Poezd.Delete(static_cast<size_t>(Poezd.IndexOf(p)));
+        };
+        Sekundi(1);
+        EXPECT_EQ(Poezd.Find_po_id(ubrat), nullptr);
+        EXPECT_EQ(Poezd.Count(), 2u);
+        EXPECT_EQ(c.stoyanka, 1) << kogo; // the last train was worked, once
+        porty = TPorty{};
+    }
 }
 
 // A required stand of more than 1092 minutes does not wrap round in its 16 bits.
