@@ -15,6 +15,7 @@
 #include "traffic/plan.h"
 
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace pult::avto {
@@ -75,6 +76,59 @@ bool Liniya_Svobodna(int s, int napr)
     return true;
 }
 
+/** True when no train of the other direction is on the way from the station train p stands at to the next
+ *  station ahead: a departure towards it would meet that train on the single track. */
+bool Liniya_Vperedi_Svobodna(const TRec_Poezd &p)
+{
+    const int st = Vich_Stanz_Put(p.sekz_gol, 1);
+    int s = p.sekz_gol;
+    for (int k = 0; k < 20 && s != 0 && (Vich_Stanz_Put(s, 1) == st || k == 0); ++k)
+        s = Vich_Sl_Sekz(s, p.napr, Gruppi::Na_Put1);
+    return s == 0 || Liniya_Svobodna(s, p.napr);
+}
+
+bool Put_V_Zadanii(int st, int put);
+int Stanz_Za_Peregonom(int s, int napr);
+
+/** The number of free receiving tracks of station st: free sections that no task of the station names. */
+int Svobodnih_Putei(int st)
+{
+    if (st <= 0 || !nach_blokov[static_cast<int>(Blok::Put)].naiden) return 0;
+    const uint32_t konec = Konec_Bloka(Blok::Put);
+    int n = 0;
+    for (uint32_t z = nach_data_put(); z + 7 <= konec && Dat(z) != konec_bloka; z += 7) {
+        const int sekz = Dat(z), stanz = Dat(z + 3), put = Dat(z + 4), klass = Dat(z + 5);
+        if (stanz != st || put <= 0 || klass == 4 || sekz <= 0 || sekz >= kol_sekz) continue;
+        if (Sekz_Svobodna(sekz) && !Put_V_Zadanii(st, put)) ++n;
+    }
+    return n;
+}
+
+/** True when train p, standing at a station, may be sent on as a dispatcher sends trains on a single track:
+ *  no train comes the other way between here and the next station, and that station still has a free track
+ *  for it once the trains of its own direction already on the way have taken theirs. */
+bool Mozhno_Otpravit(const TRec_Poezd &p)
+{
+    const int st = Vich_Stanz_Put(p.sekz_gol, 1);
+    const int svoi = p.napr == 0 ? 2 : 1, vstrechny = p.napr == 0 ? 1 : 2;
+    int s = p.sekz_gol, posl = s;
+    for (int k = 0; k < 20 && s != 0 && (Vich_Stanz_Put(s, 1) == st || k == 0); ++k) {
+        posl = s;
+        s = Vich_Sl_Sekz(s, p.napr, Gruppi::Na_Put1);
+    }
+    int v_puti = 0;
+    for (int k = 0; k < predel_vpered && s != 0 && Vich_Stanz_Put(s, 1) == 0; ++k) {
+        const int sost = sost_sekz[static_cast<size_t>(s)];
+        if (sost == vstrechny) return false;
+        if (sost == svoi && Poezd.Find_index_sekz_gol(s) >= 0) ++v_puti;
+        posl = s;
+        s = Vich_Sl_Sekz(s, p.napr, Gruppi::Na_Put1);
+    }
+    const int dalee = s != 0 ? Vich_Stanz_Put(s, 1) : Stanz_Za_Peregonom(posl, p.napr);
+    if (dalee <= 0 || dalee == st) return true; // an exit or a look that ends: the officers' own checks hold
+    return Svobodnih_Putei(dalee) > v_puti;
+}
+
 void Komanda(int st, int a, int b)
 {
     Knopka_Stanz(st);
@@ -84,14 +138,40 @@ void Komanda(int st, int a, int b)
     Otpustit_Knopku();
 }
 
+/** The station that a train of direction napr running over the last block section before s (or s itself) comes
+ *  to: the one whose throat from that line section takes in the other parity. A throat whose groups lead to no
+ *  track 1 (Сургут's) ends the look before its tracks; 0 when s is on no line section. */
+int Stanz_Za_Peregonom(int s, int napr)
+{
+    for (size_t k = 1; k < Pereg.Count(); ++k) {
+        int F = 0, last = 0;
+        Blok_Sekzii_Pereg(static_cast<int>(k), F, last);
+        const int kraj = napr == 1 ? last : F; // the block section next to the station the train comes to
+        if (F <= 0 || Vich_Sl_Sekz(kraj, napr, Gruppi::Na_Put1) == 0) continue;
+        bool na_nem = s >= F && s <= last;
+        for (int t = Vich_Sl_Sekz(kraj, napr, Gruppi::Na_Put1), shag = 0; !na_nem && t != 0 && shag < 5; ++shag) {
+            na_nem = t == s;
+            t = Vich_Sl_Sekz(t, napr, Gruppi::Na_Put1);
+        }
+        if (!na_nem) continue;
+        for (size_t i = 0; i < Zadan_DSP.Count(); ++i) {
+            const TRec_Zadan_DSP *z = Zadan_DSP.GetItem(i);
+            if (z && z->gorl_pereg == k && z->gorl_chet != napr) return z->gorl_stanz;
+        }
+    }
+    return 0;
+}
+
 /** The next station ahead of a train's head within the look-ahead, and the distance to it (dm); 0 when none. */
 int Stanz_Vperedi(const TRec_Poezd &p, int &rasst)
 {
     rasst = p.rasst_gol;
     int s = p.sekz_gol;
+    int posl = s;
     for (int k = 0; k < predel_vpered; ++k) {
         s = Vich_Sl_Sekz(s, p.napr, Gruppi::Na_Put1); // a look of our own: a throat not laid yet is no fault
-        if (s == 0) return 0;
+        if (s == 0) return Stanz_Za_Peregonom(posl, p.napr);
+        posl = s;
         const int st = Vich_Stanz_Put(s, 1);
         if (st > 0) return st;
         rasst += Vich_Dlina_Sekz(s);
@@ -121,6 +201,47 @@ TRec_Zadan_DSP *Slot(int st, int chet, const TRec_Poezd &p, bool otpr)
 
 bool Svoboden(const TRec_Zadan_DSP *z) { return z && z->zadan_put == 0; }
 
+/** True when a task slot of station st names track put. */
+bool Put_V_Zadanii(int st, int put)
+{
+    for (size_t i = 0; i < Zadan_DSP.Count(); ++i) {
+        const TRec_Zadan_DSP *z = Zadan_DSP.GetItem(i);
+        if (z && z->gorl_stanz == st && z->zadan_put == put) return true;
+    }
+    return false;
+}
+
+/** True when an arrival task of station st names track put: a train is on its way to it. */
+bool Priem_Na_Put(int st, int put)
+{
+    for (size_t i = 0; i < Zadan_DSP.Count(); ++i) {
+        const TRec_Zadan_DSP *z = Zadan_DSP.GetItem(i);
+        if (z && z->gorl_stanz == st && z->zadan_put == put && z->zadan_chet != z->gorl_chet) return true;
+    }
+    return false;
+}
+
+/** A free receiving track of station st for a train of kind vid, chosen as a dispatcher does it: from the
+ *  station's track records and the section states, none that a task of the station already names. The duty
+ *  officers' own search answers only for the stations that place trains (1, 7, 12); 0 when none is free. */
+int Svob_Put_Priema(int st, int vid)
+{
+    if (st == 1 || st == 7 || st == 12) return Find_Svob_Put(st, vid, Filtr_Put::Vse);
+    if (!nach_blokov[static_cast<int>(Blok::Put)].naiden) return 0;
+    const uint32_t konec = Konec_Bloka(Blok::Put);
+    constexpr uint32_t dlina_zap = 7; // words per track record
+    int vibor = 0;
+    for (uint32_t z = nach_data_put(); z + dlina_zap <= konec && Dat(z) != konec_bloka; z += dlina_zap) {
+        const int sekz = Dat(z), stanz = Dat(z + 3), put = Dat(z + 4), klass = Dat(z + 5);
+        if (stanz != st || put <= 0 || put >= 100 || klass == 4) continue;
+        const bool goden = vid == 1 ? klass == 1 || klass == 3 : vid == 2 ? klass == 2 || klass == 3 : klass < 5;
+        if (!goden || sekz <= 0 || sekz >= kol_sekz || !Sekz_Svobodna(sekz) || Put_V_Zadanii(st, put)) continue;
+        vibor = put;
+        if (vid != 2) break; // freight on the first free track, passenger trains on the last, as the officers do
+    }
+    return vibor;
+}
+
 void Dat_Zadanie(TRec_Zadan_DSP *z, int put, int chet)
 {
     z->zadan_put = static_cast<uint8_t>(put);
@@ -137,10 +258,24 @@ void TPorty_Avto::Pokazat(Vid_Okna, const QString &zagolovok, const QString &tek
     okna << zagolovok + QStringLiteral(": ") + tekst;
 }
 
-int TPorty_Avto::Selektor(const QString &zagolovok, const QString &tekst, const QStringList &)
+int TPorty_Avto::Selektor(const QString &zagolovok, const QString &tekst, const QStringList &knopki)
 {
     okna << zagolovok + QStringLiteral(": ") + tekst;
     ++voprosov;
+    // "Отправить NNNN-й?": the dispatcher holds a departure that would meet a train or find no track ahead; the
+    // officer asks again later.
+    static const QRegularExpression nomer(QStringLiteral("(\\d+)-й"));
+    if (knopki.size() > 1 && tekst.contains(QStringLiteral("Отправить"))) {
+        const QRegularExpressionMatch m = nomer.match(tekst);
+        for (size_t i = 0; m.hasMatch() && i < Poezd.Count(); ++i) {
+            const TRec_Poezd *p = Poezd.GetItem(i);
+            if (p && p->vid_sostav != 0 && p->nom_poezd == m.captured(1).toInt() && Vich_Stanz_Put(p->sekz_gol, 1) > 0 &&
+                !Mozhno_Otpravit(*p)) {
+                ++otkazov;
+                return 1;
+            }
+        }
+    }
     return 0;
 }
 
@@ -259,7 +394,7 @@ void TAvtopilot::Marshruti_Dispetchera()
             if (kol == 2 || kol == 3) {
                 // The departure from the track the train stands on, once the line beyond is clear: asked while a
                 // train comes the other way, it would block that train's way in and neither could move.
-                if (!Liniya_Svobodna(m.posl, m.napr)) break;
+                if (!Liniya_Svobodna(m.posl, m.napr) || !Mozhno_Otpravit(*p)) break;
                 vibor = &m;
                 svobodnih = 2;
                 break;
@@ -285,9 +420,13 @@ void TAvtopilot::Zadaniya_DSP()
         const TRec_Poezd *p = Poezd.GetItem(i);
         if (!p || p->vid_sostav == 0) continue;
         const int d = p->napr;
-        // A train standing at a duty officer's station is sent on through his own question ("к отправлению
-        // готов"), answered Yes: no task of ours there, it would be stored twice.
-        if (Vich_Stanz_Put(p->sekz_gol, 1) > 0) continue;
+        // A train standing at a duty officer's station with a stop to serve is sent on through his own question
+        // ("к отправлению готов"), answered Yes: no task of ours there, it would be stored twice. One without a
+        // stop (formed there, or its stop served) gets its departure from the trainee.
+        if (Vich_Stanz_Put(p->sekz_gol, 1) > 0) {
+            Otpravlenie(*p);
+            continue;
+        }
         int rasst = 0;
         const int st = Stanz_Vperedi(*p, rasst);
         if (!Dsp(st) || rasst > rasst_zadaniya) continue;
@@ -298,7 +437,7 @@ void TAvtopilot::Zadaniya_DSP()
         // line: the trainee cancels it and gives the arrival (the departure is given again once the line is clear).
         if (pr && pr->zadan_put != 0 && pr->zadan_chet == pr->gorl_chet) pr->zadan_put = 0;
         if (!Svoboden(pr)) continue;
-        const int put = Find_Svob_Put(st, p->vid_sostav, Filtr_Put::Vse);
+        const int put = Svob_Put_Priema(st, p->vid_sostav);
         if (put == 0) continue;
         Dat_Zadanie(pr, put, d);
         sdelano_[klyuch] = sekunda_;
@@ -307,6 +446,18 @@ void TAvtopilot::Zadaniya_DSP()
         TRec_Zadan_DSP *ot = Slot(st, d, *p, true);
         if (Svoboden(ot)) Dat_Zadanie(ot, put, d);
     }
+}
+
+void TAvtopilot::Otpravlenie(const TRec_Poezd &p)
+{
+    const int st = Vich_Stanz_Put(p.sekz_gol, 1), put = Vich_Stanz_Put(p.sekz_gol, 0);
+    if (!Dsp(st) || st == p.stanz_naznach || put <= 0 || p.skorost != 0 || p.tr_stoyanka != 0) return;
+    if (p.doklad_vid >= 3 && p.doklad_vid <= 6) return; // in the officer's ready flow: his question comes
+    if (p.sekz_hv != p.sekz_gol && Vich_Stanz_Put(p.sekz_hv, 1) != st) return; // still coming in
+    if (Find_Zadan_Otpr(st, p.napr, put) || !Liniya_Vperedi_Svobodna(p) || !Mozhno_Otpravit(p)) return;
+    TRec_Zadan_DSP *ot = Slot(st, p.napr, p, true);
+    if (!Svoboden(ot) || !Ne_Chasche(QStringLiteral("O %1 %2").arg(p.id).arg(st), 120)) return;
+    Dat_Zadanie(ot, put, p.napr);
 }
 
 bool TAvtopilot::Find_Zadan_Otpr(int st, int chet, int put) const
@@ -327,7 +478,8 @@ void TAvtopilot::Razresheniya()
         if (!z || z->zadan_put == 0 || z->zadan_chet != z->gorl_chet) continue;
         const int s = Vspom2(z->gorl_stanz, z->zadan_put);
         const QString klyuch = QStringLiteral("T %1 %2").arg(i).arg(z->zadan_put);
-        if (s != 0 && !Sekz_Svobodna(s)) {
+        // A pass given while the train is still on its way: the track waits for the arrival.
+        if ((s != 0 && !Sekz_Svobodna(s)) || Priem_Na_Put(z->gorl_stanz, z->zadan_put)) {
             sdelano_.erase(klyuch);
             continue;
         }
@@ -352,6 +504,25 @@ void TAvtopilot::Razresheniya()
         Najat_Razr(chet);
         Otpustit_Knopku();
     }
+}
+
+QString TAvtopilot::Opisanie() const
+{
+    QString r = QStringLiteral("%1:%2 entered %3 left %4\n").arg(tek_chas).arg(tek_min).arg(voshlo).arg(vishlo);
+    for (size_t i = 0; i < Poezd.Count(); ++i) {
+        const TRec_Poezd *p = Poezd.GetItem(i);
+        if (!p || p->vid_sostav == 0) continue;
+        r += QStringLiteral("train %1 kind %2 dir %3 head %4 (st %5) tail %6 v %7 stand %8/%9 report %10 to %11\n")
+                 .arg(p->nom_poezd).arg(p->vid_sostav).arg(p->napr).arg(p->sekz_gol).arg(Vich_Stanz_Put(p->sekz_gol, 1))
+                 .arg(p->sekz_hv).arg(p->skorost).arg(p->stoyanka).arg(p->tr_stoyanka).arg(p->doklad_vid).arg(p->stanz_naznach);
+    }
+    for (size_t i = 0; i < Zadan_DSP.Count(); ++i) {
+        const TRec_Zadan_DSP *z = Zadan_DSP.GetItem(i);
+        if (z && z->zadan_put != 0)
+            r += QStringLiteral("slot %1 st %2 par %3 line %4: track %5 par %6 delay %7\n").arg(i).arg(z->gorl_stanz)
+                     .arg(z->gorl_chet).arg(z->gorl_pereg).arg(z->zadan_put).arg(z->zadan_chet).arg(z->zadan_zaderjka);
+    }
+    return r;
 }
 
 QStringList TAvtopilot::Oshibki_Poezdov() const

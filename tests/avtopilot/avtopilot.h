@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/porty.h"
+#include "model/poezd.h"
 
 #include <QSet>
 #include <QString>
@@ -19,6 +20,7 @@ namespace pult::avto {
 struct TPorty_Avto : TPort_Soobsh, TPort_Zvuk, TPort_Ekran {
     QStringList okna;   ///< every box in order
     int voprosov = 0;   ///< selector boxes answered
+    int otkazov = 0;    ///< departures held: questions answered No
     void Pokazat(Vid_Okna vid, const QString &zagolovok, const QString &tekst) override;
     int Selektor(const QString &zagolovok, const QString &tekst, const QStringList &knopki) override;
     bool Est_Ustroistvo() override { return false; }
@@ -54,6 +56,8 @@ public:
     void Sekundi(int64_t n);
     /** The boxes whose text contains any of the train faults that must never appear. */
     QStringList Oshibki_Poezdov() const;
+    /** Where every train stands and what the task slots hold, one a line: what a stalled run is read from. */
+    QString Opisanie() const;
 
 private:
     std::vector<TMarsh> marsh_;
@@ -69,6 +73,8 @@ private:
     void Razresheniya();
     bool Ne_Chasche(const QString &klyuch, int sekund);
     bool Find_Zadan_Otpr(int st, int chet, int put) const;
+    /** Gives the departure of train p standing at a duty officer's station, when it has no stop to serve. */
+    void Otpravlenie(const TRec_Poezd &p);
 };
 
 } // namespace pult::avto

@@ -20,7 +20,12 @@ TEST(Progon, HoursOfTrafficWithoutATrainFault)
     ASSERT_TRUE(a.Zagruzit(QStringLiteral(PULT_DATA), 6, 1, 1, zerno)) << a.porti.okna.join(QLatin1Char('\n')).toStdString();
     // A few hours on every build; the long soak sets the hours (PULT_CHASOV=48).
     const int chasov = qEnvironmentVariableIsSet("PULT_CHASOV") ? qEnvironmentVariableIntValue("PULT_CHASOV") : 6;
-    a.Sekundi(int64_t{std::max(chasov, 1)} * 3600);
+    // PULT_TRASSA=N prints where the trains stand every N simulated hours.
+    const int trassa = qEnvironmentVariableIntValue("PULT_TRASSA");
+    for (int ch = 0; ch < std::max(chasov, 1); ++ch) {
+        a.Sekundi(3600);
+        if (trassa > 0 && (ch + 1) % trassa == 0) std::printf("%s", qPrintable(a.Opisanie()));
+    }
     EXPECT_TRUE(a.Oshibki_Poezdov().isEmpty()) << a.Oshibki_Poezdov().join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(a.voshlo, 5);
     EXPECT_GT(a.vishlo, 0);
