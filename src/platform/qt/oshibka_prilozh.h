@@ -6,9 +6,6 @@
 
 #include "platform/sys/oshibka.h"
 
-// Until the branches in progress have moved over: the hook's decision now lives in the model.
-#include "model/oshibka_programmi.h"
-
 #include <QString>
 #include <exception>
 #include <functional>
