@@ -1,11 +1,145 @@
 /** @file zadan_dsp_okno.cpp The task dialog for the station duty officers. */
 #include "console/zadan_dsp_okno.h"
 
+#include "ui_zadan_dsp_okno.h"
+
+#include "dsp/zadan_dsp.h"
+#include "interlocking/komandi_pulta.h"
+
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace pult {
 
-TForm_Zadan_DSP::TForm_Zadan_DSP(QWidget *parent) : QWidget(parent, Qt::Window)
+TForm_Zadan_DSP::TForm_Zadan_DSP(QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      ui(new Ui::TForm_Zadan_DSP)
 {
-    setWindowTitle(QStringLiteral("Задание для ДСП"));
+    ui->setupUi(this);
+    QFont shrift(QStringLiteral("Liberation Sans"));
+    shrift.setPixelSize(11); // 8 points at 96 dpi
+    setFont(shrift);
+    setModal(false);
+    puti_ = {ui->RadioButton8, ui->RadioButton6, ui->RadioButton4, ui->RadioButton2, ui->RadioButton1, ui->RadioButton3,
+             ui->RadioButton5, ui->RadioButton7, ui->RadioButton9, ui->RadioButton11, ui->RadioButton13};
+    vidi_ = {ui->RadioButtonPriemCh, ui->RadioButtonOtprCh, ui->RadioButtonProhCh,
+             ui->RadioButtonPriemNCh, ui->RadioButtonOtprNCh, ui->RadioButtonProhNCh};
+    napr_ = {ui->RadioButtonStorNijn, ui->RadioButtonStorNoyab};
+    // Each panel is one exclusive group; a button acts when it becomes checked, by a click or by code.
+    auto *gp = new QButtonGroup(this), *gv = new QButtonGroup(this), *gn = new QButtonGroup(this);
+    for (int i = 0; i < kol_putei_dialoga; ++i) {
+        gp->addButton(puti_[static_cast<size_t>(i)]);
+        connect(puti_[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool vkl) {
+            if (vkl && !sinhr_) {
+                d_.Vibrat_Put(i);
+                Pokazat_Sostoyanie();
+            }
+        });
+    }
+    for (int v = 0; v < kol_vidov_zadan; ++v) {
+        gv->addButton(vidi_[static_cast<size_t>(v)]);
+        connect(vidi_[static_cast<size_t>(v)], &QRadioButton::toggled, this, [this, v](bool vkl) {
+            if (vkl && !sinhr_) {
+                d_.Vibrat_Vid(v);
+                Pokazat_Sostoyanie();
+            }
+        });
+    }
+    for (int n = 0; n < 2; ++n) {
+        gn->addButton(napr_[static_cast<size_t>(n)]);
+        connect(napr_[static_cast<size_t>(n)], &QRadioButton::toggled, this, [this, n](bool vkl) {
+            if (vkl && !sinhr_) {
+                d_.Vibrat_Napr(n);
+                Pokazat_Sostoyanie();
+            }
+        });
+    }
+    connect(ui->ButtonOk, &QPushButton::clicked, this, &TForm_Zadan_DSP::ButtonOkClick);
+    connect(ui->ButtonOtmena, &QPushButton::clicked, this, &TForm_Zadan_DSP::ButtonOtmenaClick);
+    connect(ui->ButtonClose, &QPushButton::clicked, this, &QDialog::hide);
+    Pokazat_Sostoyanie();
+    setFixedSize(477, 320);
+    Otkrit_Zadan_DSP = [this](int st) { Otkrit(st); };
+    Obnov_Zadan_DSP = [this] {
+        if (isVisible()) FormShow();
+    };
+}
+
+TForm_Zadan_DSP::~TForm_Zadan_DSP()
+{
+    Otkrit_Zadan_DSP = nullptr;
+    Obnov_Zadan_DSP = nullptr;
+    delete ui;
+}
+
+void TForm_Zadan_DSP::Pokazat_Sostoyanie()
+{
+    sinhr_ = true;
+    setWindowTitle(d_.zagolovok);
+    for (int i = 0; i < kol_putei_dialoga; ++i) {
+        QRadioButton *k = puti_[static_cast<size_t>(i)];
+        k->setText(d_.podpis[static_cast<size_t>(i)]);
+        k->setEnabled(d_.put_vkl[static_cast<size_t>(i)]);
+        if (i == d_.put) k->setChecked(true);
+    }
+    for (int v = 0; v < kol_vidov_zadan; ++v) {
+        vidi_[static_cast<size_t>(v)]->setEnabled(d_.vid_vkl[static_cast<size_t>(v)]);
+        if (v == d_.vid) vidi_[static_cast<size_t>(v)]->setChecked(true);
+    }
+    for (int n = 0; n < 2; ++n) {
+        napr_[static_cast<size_t>(n)]->setEnabled(d_.napr_vkl[static_cast<size_t>(n)]);
+        if (n == d_.napr) napr_[static_cast<size_t>(n)]->setChecked(true);
+    }
+    ui->Panel3->setVisible(d_.panel_napr);
+    // The outer width of the spec's window includes a frame of 4 on each side.
+    const int w = d_.shirina - 8;
+    setFixedSize(w, 320);
+    ui->Panel4->setGeometry(0, 280, w, 40);
+    ui->ButtonOk->move(d_.x_ok, 8);
+    ui->ButtonClose->move(d_.x_zakrit, 8);
+    ui->ButtonOtmena->move(d_.x_otmena, 8);
+    ui->Bevel1->resize(d_.shirina_linii, 9);
+    ui->Label1->move(d_.x_zagolovka_spiska, 219);
+    ui->Label2->resize(w - 30, 45);
+    sinhr_ = false;
+}
+
+void TForm_Zadan_DSP::Otkrit(int st)
+{
+    if (!d_.Otkrit(st)) return;
+    Pokazat_Sostoyanie();
+    if (!isVisible()) {
+        if (QScreen *ekran = QGuiApplication::primaryScreen()) {
+            const QRect r = ekran->availableGeometry();
+            move(r.center() - QPoint(width() / 2, height() / 2));
+        }
+        show();
+        raise();
+    }
+    FormShow();
+}
+
+void TForm_Zadan_DSP::FormShow()
+{
+    QString t = Spisok_Zadan(d_.tag);
+    t.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    ui->Label2->setText(t);
+}
+
+QString TForm_Zadan_DSP::Spisok() const { return ui->Label2->text(); }
+
+void TForm_Zadan_DSP::ButtonOkClick()
+{
+    hide();
+    d_.OK();
+}
+
+void TForm_Zadan_DSP::ButtonOtmenaClick()
+{
+    hide();
+    if (d_.tag != 0) Otmenit_Zadaniya(d_.tag);
 }
 
 } // namespace pult

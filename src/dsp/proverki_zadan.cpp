@@ -81,7 +81,104 @@ bool Prov_Perega(const TRec_Zadan_DSP &z, int p, int rejim)
     return true;
 }
 
+/** The slot i holds a task, or names no slot (then nothing may be written to it). */
+bool Zanyat_Slot(int i)
+{
+    const TRec_Zadan_DSP *z = Slot_DSP(i);
+    return !z || z->zadan_put > 0;
+}
+
+/** A question to the trainee; true for OK. The slots are tested again when the box has closed: a task the
+ *  trainee or a duty officer gave them meanwhile is kept, and the answer is "Задание уже выполняется". */
+bool Vopros(const QString &tekst, int slot1, int slot2)
+{
+    if (!Soobsh_Selektor(tekst, 0, 1, 2)) return false;
+    if (Zanyat_Slot(slot1) || (slot2 >= 0 && Zanyat_Slot(slot2)))
+        return Otkaz(Rejim_Prov::Dialog, QStringLiteral("Задание уже выполняется"));
+    return true;
+}
+
+/** The arrival's wait: short when there is no approach or a train is already near, else up to 80 s. */
+uint8_t Zaderjka_Priema(int A, int B)
+{
+    const bool korotkaya = A == 0 || !Svob(A) || !Svob(B);
+    return static_cast<uint8_t>(korotkaya ? Random(16) + 5 : Random(76) + 5);
+}
+
+/** The arrow lamp of oncoming trains of line section L for parity p is red while the exit E is free. */
+bool Vstrechniy_Na_Perege(int L, int E, int p)
+{
+    if (L < 1 || static_cast<size_t>(L) >= Pereg.Count()) return false;
+    const int strelka = Dat(Zapis_Pereg(L) + (p == 1 ? 7u : 8u));
+    return Lampa(strelka) == Lamp::Krasn && Svob(E);
+}
+
 } // namespace
+
+bool Vsp_Zadan_DSP_priem(int st, int put, int slot, int A, int B, int p)
+{
+    if (Zanyat_Slot(slot)) return Otkaz(Rejim_Prov::Dialog, QStringLiteral("Задание уже выполняется"));
+    const int S = Vspom2(st, put);
+    const QString T2 = Put_Str(put, QStringLiteral("*-й"));
+    const QString vopros = QStringLiteral("\r\nПринять состав после его освобождения?");
+    const int s = Sost(S);
+    const int svoi = p == 0 ? 2 : 1, chuzhoi = p == 0 ? 1 : 2;
+    if (s == svoi || s == 3) {
+        if (!Vopros(T2 + QStringLiteral(" занят") + vopros, slot, -1)) return false;
+    } else if (s == chuzhoi) {
+        return Otkaz(Rejim_Prov::Dialog, T2 + QStringLiteral(" занят ") + (p == 0 ? QStringLiteral("не") : QString()) +
+                                             QStringLiteral("четным"));
+    } else if (s == 4) {
+        if (!Vopros(T2 + QStringLiteral(" под маршрутом") + vopros, slot, -1)) return false;
+    }
+    TRec_Zadan_DSP *z = Slot_DSP(slot);
+    if (!z) return false;
+    z->zadan_put = static_cast<uint8_t>(put);
+    z->zadan_chet = static_cast<uint8_t>(p);
+    z->zadan_zaderjka = Zaderjka_Priema(A, B);
+    z->zadan_faza = static_cast<uint8_t>(Random(10));
+    z->schet_vistav = 0;
+    Soobsh_Selektor(QStringLiteral("Задание принято"), 0, 0, 0);
+    return true;
+}
+
+bool Vsp_Zadan_DSP_proh(int st, int put, int slot_pr, int slot_ot, int g1, int g2, int L, int E, int A, int B, int p)
+{
+    if (Zanyat_Slot(slot_pr) || Zanyat_Slot(slot_ot)) return Otkaz(Rejim_Prov::Dialog, QStringLiteral("Задание уже выполняется"));
+    const int S = Vspom2(st, put);
+    const QString T2 = Put_Str(put, QStringLiteral("*-й"));
+    const QString vopros = QStringLiteral("\r\nПринять состав напроход после его освобождения?");
+    const QString ne = p == 0 ? QStringLiteral("не") : QString();
+    const auto uhodit = [&] {
+        const bool gorlo = put == Gr(g1) || (g2 != 255 && put == Gr(g2));
+        const int X = Vich_Sl_Sekz(S, p);
+        return gorlo && X > 0 && !Svob(X);
+    };
+    const int s = Sost(S);
+    const int svoi = p == 0 ? 2 : 1, chuzhoi = p == 0 ? 1 : 2;
+    if (s == svoi) {
+        if (!uhodit()) return Otkaz(Rejim_Prov::Dialog, T2 + QStringLiteral(" занят"));
+        if (!Vopros(T2 + QStringLiteral(" занят") + vopros, slot_pr, slot_ot)) return false;
+    } else if (s == 4) {
+        if (!uhodit()) return Otkaz(Rejim_Prov::Dialog, T2 + QStringLiteral(" под маршрутом"));
+        if (!Vopros(T2 + QStringLiteral(" под маршрутом") + vopros, slot_pr, slot_ot)) return false;
+    } else if (s == 3) {
+        return Otkaz(Rejim_Prov::Dialog, T2 + QStringLiteral(" занят маневровым"));
+    } else if (s == chuzhoi) {
+        return Otkaz(Rejim_Prov::Dialog, T2 + QStringLiteral(" занят ") + ne + QStringLiteral("четным"));
+    }
+    if (Vstrechniy_Na_Perege(L, E, p)) return Otkaz(Rejim_Prov::Dialog, QStringLiteral("Перегон занят ") + ne + QStringLiteral("четным"));
+    TRec_Zadan_DSP *pr = Slot_DSP(slot_pr), *ot = Slot_DSP(slot_ot);
+    if (!pr || !ot) return false;
+    pr->zadan_put = ot->zadan_put = static_cast<uint8_t>(put);
+    pr->zadan_chet = ot->zadan_chet = static_cast<uint8_t>(p);
+    pr->zadan_zaderjka = Zaderjka_Priema(A, B);
+    pr->zadan_faza = static_cast<uint8_t>(Random(10));
+    ot->zadan_zaderjka = 5;
+    ot->zadan_faza = static_cast<uint8_t>(Random(10));
+    Soobsh_Selektor(QStringLiteral("Задание принято"), 0, 0, 0);
+    return true;
+}
 
 int Slot_Otpr(int st, int p, int L0)
 {

@@ -21,4 +21,17 @@ int Slot_Otpr(int st, int p, int L0);
  *  false in modes 1 and 2. */
 bool Vsp_Zadan_DSP_otpr(int st, int p, int L0, int rejim, int put);
 
+/** The arrival check for track put of station st through the throat of slot: A and B the approach sections
+ *  (A = 0 none, B then ignored), p the train's parity. A track held by a train of the same parity or locked
+ *  asks whether to take the train once the track is free; one of the other parity is a refusal. True when
+ *  the task was stored ("Задание принято" shown). A task given to the slot while a question was open is
+ *  kept, and the answer is "Задание уже выполняется". */
+bool Vsp_Zadan_DSP_priem(int st, int put, int slot, int A, int B, int p);
+
+/** The pass check for track put of station st: an arrival in slot_pr and a departure with the same track and
+ *  parity in slot_ot; g1, g2 the exit throat's switch groups (g2 = 255 none), L the line section left onto,
+ *  E the section between the station and it, A and B the approach sections, p the parity. True when both
+ *  halves were stored. A task given to either slot while a question was open is kept, as in the arrival. */
+bool Vsp_Zadan_DSP_proh(int st, int put, int slot_pr, int slot_ot, int g1, int g2, int L, int E, int A, int B, int p);
+
 } // namespace pult
