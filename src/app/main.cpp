@@ -3,6 +3,7 @@
 #include "console/glavnoe_menu.h"
 #include "console/form1.h"
 #include "console/knopki_pulta.h"
+#include "console/menu_formir.h"
 #include "console/nastr.h"
 #include "console/porty_qt.h"
 #include "console/spravka.h"
@@ -23,6 +24,8 @@
 #include "model/zapusk.h"
 #include "platform/qt/oshibka_prilozh.h"
 #include "platform/qt/pult_app.h"
+#include "traffic/formirovanie.h"
+#include "traffic/spravki.h"
 
 #include <QCheckBox>
 #include <QScrollArea>
@@ -56,6 +59,7 @@ struct TOkna {
 
     ~TOkna()
     {
+        Ust_Vibor_Nazn({}); // the chooser goes with the windows
         // The main window goes last: the others may still hold hooks into it.
         kons.reset();
         zadan_dsp.reset();
@@ -97,6 +101,24 @@ void Podkl_Grafikov(TOkna &o)
     o.date->ris_pust_grafiki = [] { Grafiki().Novii_List(); };
 }
 
+/** The formation menu with its destination chooser, and the three reports: an auto-shown bar goes before
+ *  either window is shown. */
+void Podkl_Formir(TOkna &o)
+{
+    TForm1 *f = o.form1.get();
+    TForm_Stanz_Nazn *sn = o.stanz_nazn.get();
+    TForm_Spravka *sp = o.spravka.get();
+    f->menu->sformirovat = [](int d, int i) { Formir_Iz_Menu(d, i); };
+    f->menu->spravka = [f, sp](int k) {
+        f->menu->Ubrat(f->ne_skrivat_menu && f->ne_skrivat_menu());
+        sp->Pokazat(k == 1 ? Spravka_Sostavi() : k == 2 ? Spravka_Podhodi() : Spravka_Grafiki());
+    };
+    Ust_Vibor_Nazn([f, sn] {
+        f->menu->Ubrat(f->ne_skrivat_menu && f->ne_skrivat_menu());
+        return sn->Vibor();
+    });
+}
+
 /** The other nine windows in their order; false when one of them found a data error. */
 bool Sozdanie_Okon(TOkna &o)
 {
@@ -115,6 +137,7 @@ bool Sozdanie_Okon(TOkna &o)
     o.kons = std::make_unique<TForm_Kons>();
     o.form1->Podkl_Okna({o.graf_isp.get(), o.gdp.get(), o.speed.get(), o.spravka.get(), o.zadan_dsp.get(), o.kons.get()});
     Podkl_Konstruktor(o.form1.get(), o.nastr.get(), o.kons.get());
+    Podkl_Formir(o);
     return true;
 }
 

@@ -1,6 +1,8 @@
 /** @file glavnoe_menu.cpp The main window's menu bar and its auto-hide. */
 #include "console/glavnoe_menu.h"
 
+#include "console/menu_formir.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
@@ -36,11 +38,10 @@ TGlavnoe_Menu::TGlavnoe_Menu(QMainWindow *okno) : QObject(okno), okno_(okno)
     N[4]->setEnabled(false);
     N5 = bar->addMenu(QStringLiteral("Сформировать..."));
     N[5] = N5->menuAction();
-    const char *kuda[3] = {"по Нижневартовску-I...", "по Ингуягуну...", "по Сургуту..."};
     for (int d = 0; d < 3; ++d) {
-        QMenu *m = N5->addMenu(QString::fromUtf8(kuda[d]));
-        for (int i = 1; i <= 7; ++i) {
-            QAction *a = m->addAction(QString::number(i));
+        QMenu *m = N5->addMenu(QString::fromUtf8(Imya_Podmenu_Formir(d + 1)));
+        for (int i = 1; i <= kol_menu_formir; ++i) {
+            QAction *a = m->addAction(QString::fromUtf8(Menu_Formir(d + 1, i)->imya));
             connect(a, &QAction::triggered, this, [this, d, i] { if (sformirovat) sformirovat(d + 1, i); });
         }
     }
