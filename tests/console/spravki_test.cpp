@@ -25,13 +25,14 @@ protected:
         p->stanz_naznach = static_cast<uint8_t>(kuda);
         return Poezd.GetItem(Poezd.Add(std::move(p)));
     }
-    /** A queued train of queue k with a fixed weight and length. */
+    /** A queued train of queue k with a fixed weight and length, due in eta minutes whatever the headway. */
     static TRec_Poezd *V_Och(size_t k, int nom, int eta, int ves = 40, int dlina = 7840)
     {
         TRec_Poezd *p = V_Ochered(k, nom, eta, 19, 1);
         if (p) {
             p->ves = static_cast<uint8_t>(ves);
             p->dlina_sost = static_cast<uint16_t>(dlina);
+            p->och_min_pribit = static_cast<uint16_t>(eta);
         }
         return p;
     }
