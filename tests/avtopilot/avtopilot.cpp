@@ -3,6 +3,7 @@
 
 #include "dsp/podkl_dsp.h"
 #include "interlocking/komandi_pulta.h"
+#include "interlocking/marshruti.h"
 #include "interlocking/zavisimosti.h"
 #include "model/dannie.h"
 #include "model/globals.h"
@@ -104,17 +105,17 @@ int Svobodnih_Putei(int st)
     return n;
 }
 
-/** True when train p, standing at a station, may be sent on as a dispatcher sends trains on a single track:
+/** True when a train of direction napr on station track put_sekz may be sent on as a dispatcher sends trains on a single track:
  *  no train comes the other way between here and the next station, and that station still has a free track
  *  for it once the trains of its own direction already on the way have taken theirs. */
-bool Mozhno_Otpravit(const TRec_Poezd &p)
+bool Mozhno_Otpravit_S(int put_sekz, int napr)
 {
-    const int st = Vich_Stanz_Put(p.sekz_gol, 1);
-    const int svoi = p.napr == 0 ? 2 : 1, vstrechny = p.napr == 0 ? 1 : 2;
-    int s = p.sekz_gol, posl = s;
+    const int st = Vich_Stanz_Put(put_sekz, 1);
+    const int svoi = napr == 0 ? 2 : 1, vstrechny = napr == 0 ? 1 : 2;
+    int s = put_sekz, posl = s;
     for (int k = 0; k < 20 && s != 0 && (Vich_Stanz_Put(s, 1) == st || k == 0); ++k) {
         posl = s;
-        s = Vich_Sl_Sekz(s, p.napr, Gruppi::Na_Put1);
+        s = Vich_Sl_Sekz(s, napr, Gruppi::Na_Put1);
     }
     int v_puti = 0;
     for (int k = 0; k < predel_vpered && s != 0 && Vich_Stanz_Put(s, 1) == 0; ++k) {
@@ -122,12 +123,14 @@ bool Mozhno_Otpravit(const TRec_Poezd &p)
         if (sost == vstrechny) return false;
         if (sost == svoi && Poezd.Find_index_sekz_gol(s) >= 0) ++v_puti;
         posl = s;
-        s = Vich_Sl_Sekz(s, p.napr, Gruppi::Na_Put1);
+        s = Vich_Sl_Sekz(s, napr, Gruppi::Na_Put1);
     }
-    const int dalee = s != 0 ? Vich_Stanz_Put(s, 1) : Stanz_Za_Peregonom(posl, p.napr);
+    const int dalee = s != 0 ? Vich_Stanz_Put(s, 1) : Stanz_Za_Peregonom(posl, napr);
     if (dalee <= 0 || dalee == st) return true; // an exit or a look that ends: the officers' own checks hold
     return Svobodnih_Putei(dalee) > v_puti;
 }
+
+bool Mozhno_Otpravit(const TRec_Poezd &p) { return Mozhno_Otpravit_S(p.sekz_gol, p.napr); }
 
 void Komanda(int st, int a, int b)
 {
@@ -381,8 +384,37 @@ void TAvtopilot::Uchet_Poezdov()
     na_linii_ = std::move(seichas);
 }
 
+void TAvtopilot::Otmena_Zaprosov()
+{
+    for (int k = 0; k < kol_zapros_marsh; ++k) {
+        const TRec_Zapros_Marsh z = zapros_marsh[static_cast<size_t>(k)];
+        if (z.zapr_tip != Zapros::Poezdnoi || Dsp(z.zapr_stanz)) continue;
+        const QString klyuch = QStringLiteral("Z %1 %2 %3").arg(z.zapr_stanz).arg(z.zapr_nach).arg(z.zapr_kon);
+        if (!sdelano_.count(klyuch)) sdelano_[klyuch] = sekunda_;
+        const TMarsh *m = nullptr;
+        for (const TMarsh &r : marsh_)
+            if (r.stanz == z.zapr_stanz && r.nach == z.zapr_nach && r.kon == z.zapr_kon) m = &r;
+        const int kol = z.zapr_nach / 10;
+        const bool otpr = m && (kol == 2 || kol == 3);
+        // A departure asked while the line was clear waits while a train comes the other way after all; standing,
+        // it holds its throat, and the train can never be taken in there. The trainee takes it back.
+        const bool zator = otpr && !Liniya_Svobodna(m->posl, m->napr);
+        if (!zator && sekunda_ - sdelano_[klyuch] < 180) continue;
+        sdelano_.erase(klyuch);
+        Knopka_Stanz(z.zapr_stanz);
+        Najat_Rejim(Rejim_Knopki::Otmena);
+        Otpustit_Knopku();
+        Najat_Marsh(z.zapr_nach);
+        Otpustit_Knopku();
+        Najat_Marsh(z.zapr_kon);
+        Otpustit_Knopku();
+        return; // the list has changed
+    }
+}
+
 void TAvtopilot::Marshruti_Dispetchera()
 {
+    Otmena_Zaprosov();
     for (size_t i = 0; i < Poezd.Count(); ++i) {
         const TRec_Poezd *p = Poezd.GetItem(i);
         if (!p || p->vid_sostav == 0) continue;

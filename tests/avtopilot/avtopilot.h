@@ -69,6 +69,8 @@ private:
     void Chitat_Marshruti();
     void Uchet_Poezdov();
     void Marshruti_Dispetchera();
+    /** Takes back a route request that waits: a departure towards a train now coming, or any after 3 minutes. */
+    void Otmena_Zaprosov();
     void Zadaniya_DSP();
     void Razresheniya();
     bool Ne_Chasche(const QString &klyuch, int sekund);
