@@ -6,18 +6,21 @@
 #include "console/form1.h"
 #include "console/glavnoe_menu.h"
 #include "console/nastr.h"
+#include "console/spravka.h"
 #include "falsh_porty.h"
 #include "model/globals.h"
 #include "model/oshibka_programmi.h"
 #include "model/porty.h"
 #include "model/sim_loop.h"
 #include "model/zapusk.h"
+#include "traffic/spravki.h"
 #include "vremenny_katalog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -170,6 +173,28 @@ TEST_F(Xvfb_Okno, TheAboutBoxTakesTheKeyboardAndTheConsoleWorksOn)
             if (qobject_cast<QMessageBox *>(w) && w->isVisible()) return false;
         return true;
     }));
+}
+
+TEST_F(Xvfb_Okno, AltF1OpensTheTrainsReportThatTakesTheKeysAndEscHidesIt)
+{
+    TForm_Spravka sp;
+    form1->Podkl_Okna({&grafik, nullptr, nullptr, &sp});
+    form1->menu->spravka = [&](int k) { sp.Pokazat(k == 1 ? Spravka_Sostavi() : Spravka_Podhodi()); };
+    Xdotool({"key", "alt+F1"});
+    ASSERT_TRUE(Jdat([&] { return sp.isVisible() && QGuiApplication::focusWindow() == sp.windowHandle(); }));
+    EXPECT_EQ(sp.windowTitle(), QStringLiteral("Справка по составам"));
+    EXPECT_TRUE(sp.Memo1->toPlainText().endsWith(QStringLiteral(" Всего на участке: 0")));
+    // The text's lines are 17 px high and the window is sized by them, on this screen's height at most.
+    EXPECT_EQ(sp.Vis_Stroki(), 17);
+    EXPECT_EQ(sp.height(), 6 * sp.Vis_Stroki() + 10);
+    EXPECT_LE(sp.frameGeometry().height(), sp.screen()->geometry().height());
+    // Over the report the console's keys do nothing; Esc hides it.
+    Xdotool({"key", "F6"});
+    Podojdat(200);
+    EXPECT_EQ(vibr_stanz, 0);
+    Xdotool({"key", "Escape"});
+    EXPECT_TRUE(Jdat([&] { return !sp.isVisible(); }));
+    form1->Podkl_Okna({&grafik});
 }
 
 TEST_F(Xvfb_Okno, TheMenuBarCoversTheTopRowsAndMovesNothingUnderIt)
