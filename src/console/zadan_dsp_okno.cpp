@@ -22,6 +22,9 @@ TForm_Zadan_DSP::TForm_Zadan_DSP(QWidget *parent)
     shrift.setPixelSize(11); // 8 points at 96 dpi
     setFont(shrift);
     setModal(false);
+    // The panel's caption lies across the track buttons: clicks go through it to them.
+    ui->LabelPanel1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->LabelPanel1->lower();
     puti_ = {ui->RadioButton8, ui->RadioButton6, ui->RadioButton4, ui->RadioButton2, ui->RadioButton1, ui->RadioButton3,
              ui->RadioButton5, ui->RadioButton7, ui->RadioButton9, ui->RadioButton11, ui->RadioButton13};
     vidi_ = {ui->RadioButtonPriemCh, ui->RadioButtonOtprCh, ui->RadioButtonProhCh,

@@ -84,6 +84,19 @@ TEST_F(Okno_Zadan, OpenedForTheJunctionThenSurgut)
     EXPECT_TRUE(okno->Knopka_Puti(0)->text().isEmpty());
 }
 
+/** A click anywhere on a track button reaches it: nothing of the window lies over the buttons. */
+TEST_F(Okno_Zadan, TrackButtonsTakeTheirClicks)
+{
+    Otkrit_Zadan_DSP(7);
+    for (int i = 0; i < kol_putei_dialoga; ++i) {
+        QRadioButton *k = okno->Knopka_Puti(i);
+        for (const QPoint p : {QPoint(6, k->height() / 2), QPoint(k->width() - 4, k->height() / 2)}) {
+            const QPoint v = k->mapTo(okno.get(), p);
+            EXPECT_EQ(okno->childAt(v), k) << i << " at " << p.x();
+        }
+    }
+}
+
 /** Station 3 without trains: the answers of OK and Отмена, the list rebuilt at each opening. */
 TEST_F(Okno_Zadan, OkCancelAndTheList)
 {
