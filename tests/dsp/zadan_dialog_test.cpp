@@ -361,3 +361,32 @@ TEST_F(Dialog_DSP, CancelEveryTask)
 }
 
 } // namespace pult::test
+
+namespace pult::test {
+
+/** The junction: a Ноябрьск departure on track 5 guards the tracks from 5 on against a Нижневартовск departure;
+ *  on track 3 the departure check itself answers. A suspended arrival is listed and cancelled. */
+TEST_F(Dialog_DSP, JunctionGuardAndSuspendedTask)
+{
+    Zadanie(2, 5, 0);
+    for (const auto &[put, otvet] : {std::pair{7, "Выполняется задание на(с) Ноябрьск(а)"}, std::pair{3, "Нечего отправлять с 3-го пути"}}) {
+        porti.selektor.clear();
+        d.Otkrit(7);
+        d.Vibrat_Vid(OtprCh);
+        d.Vibrat_Napr(Napr_Zadan::Nijn);
+        d.Vibrat_Put(Knopka_Puti(put));
+        EXPECT_FALSE(d.OK());
+        EXPECT_EQ(porti.Teksti(), QStringList{QString::fromUtf8(otvet)}) << put;
+        EXPECT_EQ(porti.selektor[0].ikona, Ikona_Okna::Oshibka);
+    }
+    SetUp();
+    Zadanie(3, 6, 0);
+    Slot(3).zadan_zaderjka = 255;
+    EXPECT_EQ(Spisok_Zadan(7), QStringLiteral("Принять четный на 6-й путь"));
+    EXPECT_EQ(Otmenit_Zadaniya(7), QStringLiteral("Все задания отменены"));
+    EXPECT_EQ(Slot(3).zadan_put, 0);
+    EXPECT_EQ(Slot(3).zadan_zaderjka, 0);
+    EXPECT_EQ(Spisok_Zadan(7), QStringLiteral("нет"));
+}
+
+} // namespace pult::test
