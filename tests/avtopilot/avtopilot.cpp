@@ -364,6 +364,8 @@ void TAvtopilot::Uchet_Poezdov()
     std::map<uint32_t, int> seichas;
     for (size_t i = 0; i < Poezd.Count(); ++i) {
         const TRec_Poezd *p = Poezd.GetItem(i);
+        // A return train is queued with half of its turnaround as the delay; plan and drawn trains with none.
+        if (p && p->vid_sostav == 0 && p->och_zaderjka > 0) vozvrati.insert(p->id);
         if (!p || p->vid_sostav == 0) continue;
         seichas[p->id] = p->sekz_hv;
         if (!na_linii_.count(p->id)) ++voshlo;
@@ -540,7 +542,10 @@ void TAvtopilot::Razresheniya()
 
 QString TAvtopilot::Opisanie() const
 {
-    QString r = QStringLiteral("%1:%2 entered %3 left %4\n").arg(tek_chas).arg(tek_min).arg(voshlo).arg(vishlo);
+    QString r = QStringLiteral("%1:%2 entered %3 left %4 turnarounds %5 return trains %6 exits")
+                    .arg(tek_chas).arg(tek_min).arg(voshlo).arg(vishlo).arg(oborotov).arg(vozvrati.size());
+    for (int s : vihodi) r += QStringLiteral(" %1").arg(s);
+    r += QLatin1Char('\n');
     for (size_t i = 0; i < Poezd.Count(); ++i) {
         const TRec_Poezd *p = Poezd.GetItem(i);
         if (!p || p->vid_sostav == 0) continue;

@@ -44,6 +44,7 @@ public:
     int vishlo = 0;           ///< trains that left it
     int oborotov = 0;         ///< turnarounds of passenger trains
     QSet<int> vihodi;         ///< exit sections trains left by
+    QSet<uint32_t> vozvrati;  ///< return trains queued after their predecessor left
     QSet<int> ostanovki_pass; ///< stations where a passenger train stood with a stopping point ahead of it set
 
     /** Loads data.dat of the folder as the program does and plugs every per-step routine in; the clock at

@@ -19,7 +19,7 @@ TEST(Progon, HoursOfTrafficWithoutATrainFault)
     const uint64_t zerno = qEnvironmentVariableIsSet("PULT_ZERNO") ? qEnvironmentVariable("PULT_ZERNO").toULongLong() : 1;
     ASSERT_TRUE(a.Zagruzit(QStringLiteral(PULT_DATA), 6, 1, 1, zerno)) << a.porti.okna.join(QLatin1Char('\n')).toStdString();
     // A few hours on every build; the long soak sets the hours (PULT_CHASOV=48).
-    const int chasov = qEnvironmentVariableIsSet("PULT_CHASOV") ? qEnvironmentVariableIntValue("PULT_CHASOV") : 6;
+    const int chasov = qEnvironmentVariableIsSet("PULT_CHASOV") ? qEnvironmentVariableIntValue("PULT_CHASOV") : 8;
     // PULT_TRASSA=N prints where the trains stand every N simulated hours.
     const int trassa = qEnvironmentVariableIntValue("PULT_TRASSA");
     for (int ch = 0; ch < std::max(chasov, 1); ++ch) {
@@ -30,8 +30,26 @@ TEST(Progon, HoursOfTrafficWithoutATrainFault)
     EXPECT_GT(a.voshlo, 5);
     EXPECT_GT(a.vishlo, 0);
     EXPECT_GT(a.porti.voprosov, 0);
-    std::printf("trains entered: %d, left: %d, turnarounds: %d, boxes: %lld, questions: %d\n", a.voshlo, a.vishlo,
-                a.oborotov, static_cast<long long>(a.porti.okna.size()), a.porti.voprosov);
+    // The line's traffic flows end to end: trains come out at both ends and on the branch, and return trains
+    // are queued for those that left; a day uses every exit, two days see a passenger train turned round.
+    EXPECT_GE(a.vozvrati.size(), 1u) << a.Opisanie().toStdString();
+    EXPECT_TRUE(a.vihodi.contains(322) && (a.vihodi.contains(313) || a.vihodi.contains(314))) << a.Opisanie().toStdString();
+    if (chasov >= 24) {
+        EXPECT_GE(a.vishlo, 30) << a.Opisanie().toStdString();
+        for (int s : {15, 19, 313, 314, 322}) {
+            EXPECT_TRUE(a.vihodi.contains(s)) << "exit " << s;
+        }
+    }
+    if (chasov >= 48) {
+        EXPECT_GE(a.oborotov, 1) << a.Opisanie().toStdString();
+    }
+    QStringList vihodi;
+    for (int s : a.vihodi) vihodi << QString::number(s);
+    vihodi.sort();
+    std::printf("trains entered: %d, left: %d, turnarounds: %d, return trains: %lld, exits: %s, boxes: %lld, "
+                "questions: %d, held: %d\n", a.voshlo, a.vishlo, a.oborotov, static_cast<long long>(a.vozvrati.size()),
+                qPrintable(vihodi.join(QLatin1Char(' '))), static_cast<long long>(a.porti.okna.size()), a.porti.voprosov,
+                a.porti.otkazov);
 }
 
 } // namespace
