@@ -140,6 +140,14 @@ std::array<int, 4> Nit_Nomera(Blok b, int nom)
     return r;
 }
 
+/** True when the running dates of the plan record at z are faulty whatever the date (a start without an end, a
+ *  range with a list of dates, an unknown period): the check reports such a record at every date it is asked. */
+bool Daty_Neverni(uint32_t z)
+{
+    const int pervaya = Dat(z + 7), poslednyaya = Dat(z + 8), period = Dat(z + 9);
+    return (pervaya == 0) != (poslednyaya == 0) || (pervaya != 0 && period == 3) || period > 4;
+}
+
 /** A listed train of the calendar: its number and the days it is formed on, from 1 January. */
 struct TKurs {
     int nom = 0;
@@ -240,11 +248,14 @@ TSpravka Spravka_Grafiki()
         s << QStringLiteral(" поезд №") + QString::number(nom) + QStringLiteral("  ") +
                  Udal_Amp(Imya_Stanz(Dat(z + 4)) + QStringLiteral(" - ") + Imya_Stanz(Dat(z + 5)));
         s << cherta << dni << cherta;
+        // A faulty record is reported once, not at each of its 365 days; it then runs on none.
+        const bool neverni = Daty_Neverni(z);
+        if (neverni) Prov_Date_Kurs(z, 101);
         int d = 0;
         for (int m = 1; m <= 12; ++m) {
             QString l = (QLatin1Char(' ') + ConvertMes(m)).leftJustified(9, QLatin1Char(' '));
             for (int den = 1; den <= dlina_mes[m - 1]; ++den, ++d) {
-                const bool da = Prov_Date_Kurs(z, den * 100 + m);
+                const bool da = !neverni && Prov_Date_Kurs(z, den * 100 + m);
                 k.dni[static_cast<size_t>(d)] = da;
                 l += da ? QStringLiteral("  Х") : QStringLiteral("  .");
             }

@@ -259,3 +259,16 @@ TEST_F(Spravki, AReleaseNeverAsksTheDestination)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Spravki, AFaultyRunningPeriodIsReportedOnceAndRunsOnNoDay)
+{
+    ASSERT_TRUE(S_Planom("800, 602, 3, 0, 12, 1, 8, 0, 0, 7, 0\r\n900, 604, 3, 0, 12, 1, 8, 101, 0, 0\r\n"));
+    const TSpravka s = Spravka_Grafiki();
+    EXPECT_EQ(Oshibki().size(), 2) << Oshibki().join('\n').toStdString();
+    EXPECT_EQ(s.stroki.last(), QStringLiteral(" Всего поездов: 2"));
+    for (const QString &l : s.stroki) EXPECT_FALSE(l.contains(QStringLiteral("Х"))) << l.toStdString();
+}
+
+} // namespace
