@@ -7,6 +7,7 @@
 #include "console/glavnoe_menu.h"
 #include "console/nastr.h"
 #include "console/spravka.h"
+#include "console/zadan_dsp_okno.h"
 #include "falsh_porty.h"
 #include "model/globals.h"
 #include "model/oshibka_programmi.h"
@@ -194,6 +195,38 @@ TEST_F(Xvfb_Okno, AltF1OpensTheTrainsReportThatTakesTheKeysAndEscHidesIt)
     EXPECT_EQ(vibr_stanz, 0);
     Xdotool({"key", "Escape"});
     EXPECT_TRUE(Jdat([&] { return !sp.isVisible(); }));
+    form1->Podkl_Okna({&grafik});
+}
+
+TEST_F(Xvfb_Okno, ShiftF7OpensTheTaskDialogThatTakesTheFocusOnceAndKeepsSixKeys)
+{
+    TForm_Zadan_DSP dialog;
+    form1->Podkl_Okna({&grafik, nullptr, nullptr, nullptr, &dialog});
+    Xdotool({"key", "shift+F7"});
+    ASSERT_TRUE(Jdat([&] { return dialog.isVisible() && QGuiApplication::focusWindow() == dialog.windowHandle(); }));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Задание для ДСП Ульт-Ягун"));
+    const int stanz = vibr_stanz;
+    // Over the dialog a station key does nothing, the pause key works.
+    Xdotool({"key", "F4"});
+    Xdotool({"key", "p"});
+    EXPECT_TRUE(Jdat([] { return !timer1_vkl; }));
+    EXPECT_EQ(vibr_stanz, stanz);
+    // Back on the console with the dialog open: its keys act, and their releases leave the focus there.
+    form1->activateWindow();
+    ASSERT_TRUE(Jdat([&] { return QGuiApplication::focusWindow() == form1->windowHandle(); }));
+    Xdotool({"key", "p"});
+    EXPECT_TRUE(Jdat([] { return timer1_vkl; }));
+    Xdotool({"key", "F4"});
+    EXPECT_TRUE(Jdat([] { return vibr_stanz == 4; }));
+    Podojdat(200);
+    EXPECT_EQ(QGuiApplication::focusWindow(), form1->windowHandle());
+    EXPECT_TRUE(dialog.isVisible());
+    // Esc over the dialog only hides it.
+    dialog.activateWindow();
+    ASSERT_TRUE(Jdat([&] { return QGuiApplication::focusWindow() == dialog.windowHandle(); }));
+    Xdotool({"key", "Escape"});
+    EXPECT_TRUE(Jdat([&] { return !dialog.isVisible(); }));
+    EXPECT_TRUE(form1->isVisible());
     form1->Podkl_Okna({&grafik});
 }
 
