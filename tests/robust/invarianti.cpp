@@ -1,0 +1,405 @@
+/** @file invarianti.cpp The safety rules and the random command stream. */
+#include "invarianti.h"
+
+#include "avtopilot.h"
+#include "display/sekzii.h"
+#include "interlocking/komandi_pulta.h"
+#include "interlocking/marshruti.h"
+#include "interlocking/peregoni.h"
+#include "model/globals.h"
+#include "model/sim_loop.h"
+#include "model/topologiya.h"
+
+#include <QElapsedTimer>
+
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <tuple>
+
+namespace pult::robust {
+
+namespace {
+
+constexpr int max_sekz_marsh = 10; ///< a route reaches its last section within this many sections
+
+/** One set route as the rules see it. */
+struct TMarshrut {
+    std::tuple<int, int, int, int> klyuch; ///< station, start key, end key, type
+    std::vector<int> sekzii;               ///< its sections from the one after the approach section
+    bool proiden = false;                  ///< the walk reached its last section
+    bool gorit = false;                    ///< its start signal shows a proceed aspect
+    int pereg = 0, napr = 0;               ///< the line section it leaves onto and the direction it needs
+    std::vector<std::pair<int, int>> strelki; ///< its switches and their positions
+};
+
+/** The state of the line before a step. */
+struct TSnimok {
+    std::map<std::tuple<int, int, int, int>, TMarshrut> marshruti;
+    std::vector<uint8_t> sekz;
+    std::vector<uint8_t> str_pol;
+    std::vector<uint8_t> napr_ab;
+    std::vector<bool> vihod_ustanovlen; ///< per line section: a set departure route leaves onto it
+    std::vector<bool> blok_zanyat;      ///< per line section: a block section is occupied
+};
+
+uint8_t Sost(int s) { return sost_sekz[static_cast<size_t>(s)]; }
+
+std::vector<TMarshrut> Marshruti()
+{
+    std::vector<TMarshrut> v;
+    for (int i = 0; i < kol_marsh_gotov; ++i) {
+        const TRec_Marsh_Gotov m = marsh_gotov[static_cast<size_t>(i)];
+        TMarshrut r;
+        r.klyuch = {m.gotov_stanz, m.gotov_nach, m.gotov_kon, m.gotov_tip};
+        if (!Find_Marsh(m.gotov_stanz, m.gotov_nach, m.gotov_kon,
+                        m.gotov_tip == Zapros::Manevrovi ? Tablica::Manevr : Tablica::Poezd)) {
+            v.push_back(r);
+            continue;
+        }
+        const int d = (Slovo_Marsh(0) / 10) % 2;
+        const int podhod = Slovo_Marsh(4), posl = Slovo_Marsh(5);
+        for (int k = 0; k < kol_str_marsh; ++k)
+            if (const int w = Slovo_Marsh(6 + k)) r.strelki.push_back({w % 100, w / 100});
+        const int sv = Vich_Sv_Sekz(podhod, d);
+        r.gorit = sv != 0 && sost_lamp[static_cast<size_t>(sv)] > 0;
+        int s = podhod;
+        for (int k = 0; k < max_sekz_marsh; ++k) {
+            s = Vich_Sl_Sekz(s, d);
+            if (s == 0) break;
+            r.sekzii.push_back(s);
+            if (s == posl) {
+                r.proiden = true;
+                break;
+            }
+        }
+        if (m.gotov_tip == Zapros::Poezdnoi) {
+            const TVihod_Pereg p = Pereg_Vihoda(m.gotov_stanz, m.gotov_kon);
+            r.pereg = p.pereg;
+            r.napr = p.napr;
+        }
+        v.push_back(r);
+    }
+    return v;
+}
+
+TSnimok Snyat()
+{
+    TSnimok s;
+    for (const TMarshrut &m : Marshruti()) s.marshruti[m.klyuch] = m;
+    s.sekz.assign(sost_sekz.begin(), sost_sekz.end());
+    for (size_t i = 0; i < Strel.Count(); ++i) s.str_pol.push_back(i == 0 ? 0 : Strel.Item(i).polojenie);
+    s.napr_ab.assign(Pereg.Count(), 0);
+    s.vihod_ustanovlen.assign(Pereg.Count(), false);
+    s.blok_zanyat.assign(Pereg.Count(), false);
+    for (size_t k = 1; k < Pereg.Count(); ++k) {
+        s.napr_ab[k] = Pereg.Item(k).napr_ab;
+        s.blok_zanyat[k] = !Prov_Sekz_Pereg(static_cast<int>(k), 0);
+    }
+    for (const auto &[kl, m] : s.marshruti)
+        if (m.pereg > 0 && static_cast<size_t>(m.pereg) < Pereg.Count()) s.vihod_ustanovlen[static_cast<size_t>(m.pereg)] = true;
+    return s;
+}
+
+QString Imya(const std::tuple<int, int, int, int> &k)
+{
+    return QStringLiteral("route %1:%2-%3 type %4").arg(std::get<0>(k)).arg(std::get<1>(k)).arg(std::get<2>(k)).arg(std::get<3>(k));
+}
+
+/** The rules between the state before a step (do) and after it; the first broken one, or empty. */
+QString Proverit(const TSnimok &ranee)
+{
+    if (kol_zapros_marsh < 0 || kol_zapros_marsh > max_zapros || zapros_marsh.size() != static_cast<size_t>(kol_zapros_marsh))
+        return QStringLiteral("route requests counted %1, listed %2").arg(kol_zapros_marsh).arg(zapros_marsh.size());
+    if (kol_marsh_gotov < 0 || kol_marsh_gotov > max_zapros || marsh_gotov.size() != static_cast<size_t>(kol_marsh_gotov))
+        return QStringLiteral("set routes counted %1, listed %2").arg(kol_marsh_gotov).arg(marsh_gotov.size());
+    if (Poezd.Count() > 256) return QStringLiteral("%1 trains listed").arg(Poezd.Count());
+
+    const std::vector<TMarshrut> seichas = Marshruti();
+    std::map<int, std::tuple<int, int, int, int>> zamok; // locked section -> the route that locked it
+    for (const TMarshrut &m : seichas) {
+        const auto bil = ranee.marshruti.find(m.klyuch);
+        const bool novy = bil == ranee.marshruti.end();
+        // A new route locks only sections no other route held locked before the step.
+        if (novy)
+            for (int s : m.sekzii)
+                if (static_cast<size_t>(s) < ranee.sekz.size() && ranee.sekz[static_cast<size_t>(s)] == 4)
+                    return QStringLiteral("%1 locked section %2 that was locked already").arg(Imya(m.klyuch)).arg(s);
+        if (m.gorit && std::get<3>(m.klyuch) == Zapros::Poezdnoi) {
+            // A proceed aspect for a train: every section of the route locked and free. A train that passed
+            // the signal during the step closes it in the next one, so only a state that held over a whole
+            // step counts.
+            if (!m.proiden && !novy && !bil->second.proiden)
+                return QStringLiteral("%1 shows proceed but cannot be walked to its end").arg(Imya(m.klyuch));
+            for (int s : m.sekzii) {
+                const bool teper = Sost(s) != 4;
+                const bool ranshe = !novy && static_cast<size_t>(s) < ranee.sekz.size() && ranee.sekz[static_cast<size_t>(s)] != 4;
+                if (teper && (novy || ranshe))
+                    return QStringLiteral("%1 shows proceed into section %2 in state %3").arg(Imya(m.klyuch)).arg(s).arg(Sost(s));
+            }
+            if (m.pereg > 0 && Pereg.Item(static_cast<size_t>(m.pereg)).napr_ab != m.napr)
+                return QStringLiteral("%1 shows proceed onto line section %2 set against it").arg(Imya(m.klyuch)).arg(m.pereg);
+        }
+        if (m.gorit)
+            for (auto [n, p] : m.strelki)
+                if (Strel.Item(static_cast<size_t>(n)).polojenie != p)
+                    return QStringLiteral("%1 shows proceed with switch %2 not in position %3").arg(Imya(m.klyuch)).arg(n).arg(p);
+    }
+    // Two opposing departures onto one line section.
+    for (size_t i = 0; i < seichas.size(); ++i)
+        for (size_t j = i + 1; j < seichas.size(); ++j)
+            if (seichas[i].pereg > 0 && seichas[i].pereg == seichas[j].pereg && seichas[i].napr != seichas[j].napr)
+                return QStringLiteral("%1 and %2 depart against each other onto line section %3")
+                    .arg(Imya(seichas[i].klyuch), Imya(seichas[j].klyuch)).arg(seichas[i].pereg);
+    // A section locked by two routes (both walks hold it locked and both signals show proceed).
+    for (const TMarshrut &m : seichas) {
+        if (!m.gorit) continue;
+        for (int s : m.sekzii) {
+            if (Sost(s) != 4) continue;
+            const auto [it, da] = zamok.emplace(s, m.klyuch);
+            if (!da) return QStringLiteral("section %1 locked by %2 and %3").arg(s).arg(Imya(it->second), Imya(m.klyuch));
+        }
+    }
+    // No switch thrown under a locked section.
+    for (const TRec_Data_Str &z : mas_str) {
+        const size_t n = z.nom_str, s = z.sekz_str;
+        if (n == 0 || n >= Strel.Count() || n >= ranee.str_pol.size() || s >= ranee.sekz.size()) continue;
+        if (Strel.Item(n).polojenie != ranee.str_pol[n] && ranee.sekz[s] == 4)
+            return QStringLiteral("switch %1 thrown under locked section %2").arg(n).arg(s);
+    }
+    // No line section reversed under a set departure or an occupied block section.
+    for (size_t k = 1; k < Pereg.Count() && k < ranee.napr_ab.size(); ++k) {
+        if (Pereg.Item(k).napr_ab == ranee.napr_ab[k]) continue;
+        if (ranee.vihod_ustanovlen[k]) return QStringLiteral("line section %1 reversed under a set departure route").arg(k);
+        if (ranee.blok_zanyat[k]) return QStringLiteral("line section %1 reversed under an occupied block section").arg(k);
+    }
+    return {};
+}
+
+/** The route key pairs of both tables by station. */
+std::map<int, std::vector<std::pair<int, int>>> Pary()
+{
+    std::map<int, std::vector<std::pair<int, int>>> v;
+    for (uint32_t p0 : {nach_data_marsh_p(), nach_data_marsh_m()}) {
+        uint32_t p = p0;
+        for (int st = 1; st <= Zagolovok(1) && p + 2 <= kol_znach; ++st) {
+            const uint32_t n = Dat(p), kol = Dat(p + 1);
+            for (uint32_t r = 0, q = p + 2; r < kol && q + n + 6 <= kol_znach; ++r, q += n + 6) v[st].push_back({Dat(q), Dat(q + 1)});
+            p += 2 + kol * (n + 6);
+        }
+    }
+    return v;
+}
+
+void Vipolnit(avto::TAvtopilot &a, const TKomanda &k)
+{
+    switch (k.vid) {
+    case TKomanda::Stanz: return Najat_Stanz(k.a, k.b);
+    case TKomanda::Marsh: return Najat_Marsh(k.a);
+    case TKomanda::Rejim: return Najat_Rejim(static_cast<Rejim_Knopki>(k.a));
+    case TKomanda::Razr: return Najat_Razr(k.a != 0);
+    case TKomanda::Podsvet: return Najat_Podsvet();
+    case TKomanda::Otpustit: return Otpustit_Knopku();
+    case TKomanda::Otpustit_Podsvet: return Otpustit_Podsvet();
+    case TKomanda::Pauza: return ActionPExecute();
+    case TKomanda::Plus: return ActionPlusExecute();
+    case TKomanda::Minus: return ActionMinusExecute();
+    case TKomanda::Shagi:
+        for (int i = 0; i < k.a && timer1_vkl; ++i) Shag_Modeli();
+        return;
+    case TKomanda::Sekunda:
+        if (timer1_vkl) a.Sekunda();
+        return;
+    }
+}
+
+} // namespace
+
+QString Tekst(const TKomanda &k)
+{
+    static const char *const imena[] = {"station", "route key", "mode", "permission", "highlight", "release",
+                                        "highlight release", "pause", "faster", "real time", "steps", "second"};
+    QString t = QString::fromLatin1(imena[k.vid]);
+    if (k.vid <= TKomanda::Razr || k.vid == TKomanda::Shagi) t += QLatin1Char(' ') + QString::number(k.a);
+    if (k.vid == TKomanda::Stanz && k.b) t += QStringLiteral(" shift");
+    return t;
+}
+
+namespace {
+
+/** The stream's generator: its own seeded generator, so that the stream depends on the seed only and on the
+ *  state of the line it reads (routes into occupied or locked sections are picked more often). */
+class TGenerator {
+public:
+    explicit TGenerator(uint64_t zerno) : g_(zerno), pary_(Pary()) {}
+
+    /** Appends the next commands to v. */
+    void Sled(std::vector<TKomanda> &v)
+    {
+        const int c = r(1000);
+        if (c < 300 && !pary_[st_].empty()) {
+            // A route of the tables: its station, perhaps a mode, its two keys.
+            const auto [x, y] = Para();
+            v.push_back({TKomanda::Stanz, st_, r(20) == 0});
+            v.push_back({TKomanda::Otpustit});
+            if (r(3) == 0) {
+                v.push_back({TKomanda::Rejim, r(3)});
+                v.push_back({TKomanda::Otpustit});
+            }
+            v.push_back({TKomanda::Marsh, x});
+            v.push_back({TKomanda::Otpustit});
+            v.push_back({TKomanda::Marsh, y});
+            v.push_back({TKomanda::Otpustit});
+        } else if (c < 350 && kol_zapros_marsh + kol_marsh_gotov > 0) {
+            // A cancel of a request in progress or of a set route.
+            const int i = r(kol_zapros_marsh + kol_marsh_gotov);
+            int x, y;
+            if (i < kol_zapros_marsh) {
+                const TRec_Zapros_Marsh &z = zapros_marsh[static_cast<size_t>(i)];
+                st_ = z.zapr_stanz, x = z.zapr_nach, y = z.zapr_kon;
+            } else {
+                const TRec_Marsh_Gotov &m = marsh_gotov[static_cast<size_t>(i - kol_zapros_marsh)];
+                st_ = m.gotov_stanz, x = m.gotov_nach, y = m.gotov_kon;
+            }
+            v.push_back({TKomanda::Stanz, st_});
+            v.push_back({TKomanda::Otpustit});
+            v.push_back({TKomanda::Rejim, static_cast<int>(Rejim_Knopki::Otmena)});
+            v.push_back({TKomanda::Otpustit});
+            v.push_back({TKomanda::Marsh, x});
+            v.push_back({TKomanda::Otpustit});
+            v.push_back({TKomanda::Marsh, y});
+            v.push_back({TKomanda::Otpustit});
+        } else if (c < 400) {
+            st_ = 1 + r(13);
+            v.push_back({TKomanda::Stanz, st_, r(20) == 0});
+            if (r(10)) v.push_back({TKomanda::Otpustit});
+        } else if (c < 480) {
+            v.push_back({TKomanda::Marsh, Kod_Knopki_Marsh(1 + r(16))});
+            if (r(10)) v.push_back({TKomanda::Otpustit});
+        } else if (c < 540) {
+            v.push_back({TKomanda::Rejim, r(3)});
+            v.push_back({TKomanda::Otpustit});
+        } else if (c < 580) {
+            v.push_back({TKomanda::Razr, r(2)});
+            v.push_back({TKomanda::Otpustit});
+        } else if (c < 600) {
+            v.push_back({TKomanda::Podsvet});
+            v.push_back({r(2) ? TKomanda::Otpustit_Podsvet : TKomanda::Otpustit});
+        } else if (c < 603) {
+            v.push_back({TKomanda::Pauza});
+        } else if (c < 610) {
+            v.push_back({r(2) ? TKomanda::Plus : TKomanda::Minus});
+        } else if (c < 850) {
+            v.push_back({TKomanda::Shagi, 1 + r(10)});
+        } else {
+            v.push_back({TKomanda::Sekunda});
+        }
+        // A pause only stops the trains; it ends after a few commands, which it refuses.
+        if (!timer1_vkl && r(8) == 0) v.push_back({TKomanda::Pauza});
+    }
+
+private:
+    std::mt19937_64 g_;
+    std::map<int, std::vector<std::pair<int, int>>> pary_;
+    int st_ = 1;
+
+    int r(int m) { return static_cast<int>(g_() % static_cast<uint64_t>(m)); }
+
+    /** A key pair of the selected station; half of the time one whose sections are not all free now. */
+    std::pair<int, int> Para()
+    {
+        const auto &p = pary_[st_];
+        if (r(2)) {
+            std::vector<std::pair<int, int>> zanyatie;
+            for (auto [x, y] : p) {
+                if (!Find_Marsh(st_, x, y, Tablica::Poezd) && !Find_Marsh(st_, x, y, Tablica::Manevr)) continue;
+                const int d = (Slovo_Marsh(0) / 10) % 2, posl = Slovo_Marsh(5);
+                int s = Slovo_Marsh(4);
+                for (int k = 0; k < max_sekz_marsh; ++k) {
+                    s = Vich_Sl_Sekz(s, d);
+                    if (s == 0) break;
+                    if (Sost(s) != 0) {
+                        zanyatie.push_back({x, y});
+                        break;
+                    }
+                    if (s == posl) break;
+                }
+            }
+            if (!zanyatie.empty()) return zanyatie[static_cast<size_t>(r(static_cast<int>(zanyatie.size())))];
+        }
+        return p[static_cast<size_t>(r(static_cast<int>(p.size())))];
+    }
+};
+
+} // namespace
+
+TItog Progon(const QString &katalog, uint64_t zerno, const std::vector<TKomanda> &zadannie, int64_t n)
+{
+    TItog itog;
+    std::vector<TKomanda> &komandi = itog.komandi;
+    komandi = zadannie;
+    avto::TAvtopilot a;
+    if (!a.Zagruzit(katalog, 6, 1, 1, zerno)) {
+        itog.narushenie = QStringLiteral("the line does not load: ") + a.porti.okna.join(QLatin1Char('\n'));
+        return itog;
+    }
+    TSnimok pered = Snyat();
+    auto perevod = shagi.Perevod_Strel;
+    // Every step checks the rules against the state the previous one left, then takes its own snapshot.
+    shagi.Perevod_Strel = [&] {
+        if (itog.narushenie.isEmpty()) {
+            itog.narushenie = Proverit(pered);
+            pered = Snyat();
+            ++itog.shagov;
+        }
+        if (perevod) perevod();
+    };
+    std::set<std::tuple<int, int, int, int>> vidennie;
+    std::unique_ptr<TGenerator> gen;
+    if (n > 0) gen = std::make_unique<TGenerator>(zerno);
+    for (size_t i = 0; itog.narushenie.isEmpty(); ++i) {
+        if (gen && i >= komandi.size() && static_cast<int64_t>(komandi.size()) < n) gen->Sled(komandi);
+        if (i >= komandi.size()) break;
+        Vipolnit(a, komandi[i]);
+        if (itog.narushenie.isEmpty()) {
+            // The command itself (outside a step) is checked too.
+            itog.narushenie = Proverit(pered);
+            pered = Snyat();
+        }
+        for (const auto &[kl, m] : pered.marshruti) vidennie.insert(kl);
+        if (!itog.narushenie.isEmpty()) itog.komanda = static_cast<int64_t>(i);
+    }
+    if (!itog.narushenie.isEmpty() && itog.komanda < 0) itog.komanda = static_cast<int64_t>(komandi.size()) - 1;
+    itog.marshrutov = static_cast<int64_t>(vidennie.size());
+    itog.poezdov = a.voshlo;
+    shagi = TShagi{};
+    return itog;
+}
+
+std::vector<TKomanda> Ukorotit(const QString &katalog, uint64_t zerno, std::vector<TKomanda> komandi,
+                               int64_t do_komandi, int popitok)
+{
+    if (do_komandi >= 0 && static_cast<size_t>(do_komandi) + 1 < komandi.size()) komandi.resize(static_cast<size_t>(do_komandi) + 1);
+    QElapsedTimer chasy;
+    chasy.start();
+    for (size_t kusok = komandi.size() / 2; kusok >= 1 && popitok > 0 && chasy.elapsed() < 120000; kusok /= 2) {
+        for (size_t nach = 0; nach < komandi.size() && popitok > 0 && chasy.elapsed() < 120000;) {
+            std::vector<TKomanda> prob(komandi.begin(), komandi.begin() + static_cast<ptrdiff_t>(nach));
+            const size_t kon = std::min(komandi.size(), nach + kusok);
+            prob.insert(prob.end(), komandi.begin() + static_cast<ptrdiff_t>(kon), komandi.end());
+            --popitok;
+            const TItog t = Progon(katalog, zerno, prob);
+            if (!t.narushenie.isEmpty()) {
+                prob.resize(static_cast<size_t>(t.komanda) + 1);
+                komandi = prob;
+            } else {
+                nach += kusok;
+            }
+        }
+        if (kusok == 1) break;
+    }
+    return komandi;
+}
+
+} // namespace pult::robust
