@@ -46,8 +46,21 @@ struct TSnimok {
 
 uint8_t Sost(int s) { return sost_sekz[static_cast<size_t>(s)]; }
 
+/** Keeps the route lookup's globals (the record last found) as the program left them: the rules and the
+ *  stream look routes up too, and must change nothing the program reads later. */
+struct TSohr_Poiska {
+    uint32_t ind = ind_marsh;
+    int32_t kol = kol_str_marsh;
+    ~TSohr_Poiska()
+    {
+        ind_marsh = ind;
+        kol_str_marsh = kol;
+    }
+};
+
 std::vector<TMarshrut> Marshruti()
 {
+    const TSohr_Poiska sohr;
     std::vector<TMarshrut> v;
     for (int i = 0; i < kol_marsh_gotov; ++i) {
         const TRec_Marsh_Gotov m = marsh_gotov[static_cast<size_t>(i)];
@@ -310,6 +323,7 @@ private:
     std::pair<int, int> Para()
     {
         const auto &p = pary_[st_];
+        const TSohr_Poiska sohr;
         if (r(2)) {
             std::vector<std::pair<int, int>> zanyatie;
             for (auto [x, y] : p) {

@@ -15,7 +15,7 @@ const QString liniya = QStringLiteral(PULT_DATA);
 TEST(Invarianti, RandomConsoleCommandsWithTrainsBreakNoSafetyRule)
 {
     if (!QFileInfo::exists(liniya + QStringLiteral("/data.dat"))) GTEST_SKIP() << "no bundled line";
-    const uint64_t zerno = qEnvironmentVariableIsSet("PULT_ZERNO") ? qEnvironmentVariable("PULT_ZERNO").toULongLong() : 15;
+    const uint64_t zerno = qEnvironmentVariableIsSet("PULT_ZERNO") ? qEnvironmentVariable("PULT_ZERNO").toULongLong() : 2;
     const int64_t n = qEnvironmentVariableIsSet("PULT_KOMAND") ? qEnvironmentVariable("PULT_KOMAND").toLongLong() : 100000;
     const TItog itog = Progon(liniya, zerno, {}, n);
     const std::vector<TKomanda> &komandi = itog.komandi;
