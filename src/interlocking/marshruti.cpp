@@ -315,6 +315,22 @@ bool Strelki_Na_Meste()
     return da;
 }
 
+bool Strelka_Pod_Sv(int n)
+{
+    const uint32_t ind = ind_marsh;
+    const int32_t kol = kol_str_marsh;
+    bool da = false;
+    for (int i = 0; i < kol_marsh_gotov && !da; ++i) {
+        if (!Find_Gotov(marsh_gotov[static_cast<size_t>(i)])) continue;
+        const int sv = Sv_Marsh();
+        if (sv == 0 || sost_lamp[static_cast<size_t>(sv)] == 0) continue;
+        Dlya_Strelok([&](int m, int) { da = da || m == n; });
+    }
+    ind_marsh = ind;
+    kol_str_marsh = kol;
+    return da;
+}
+
 bool Add_Zapros_Marsh(int tip, int st, int a, int b)
 {
     if (kol_zapros_marsh >= max_zapros) return false;

@@ -40,6 +40,9 @@ int Prot_Knopka(int key);
 void Perevod_Str_Marsh();
 /** True when every switch of the route at ind_marsh lies as it needs. */
 bool Strelki_Na_Meste();
+/** True when switch n belongs to a set route whose start signal shows proceed: it is locked in its position
+ *  (a shunting route over an occupied section leaves that section unlocked once the unit has left it). */
+bool Strelka_Pod_Sv(int n);
 /** Appends a request of station st for keys (a, b). False (nothing appended) when the list is full. */
 bool Add_Zapros_Marsh(int tip, int st, int a, int b);
 

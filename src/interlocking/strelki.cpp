@@ -1,5 +1,6 @@
 /** @file strelki.cpp Switches: the once-per-second throw under the group interlock. */
 #include "display/sekzii.h"
+#include "interlocking/marshruti.h"
 #include "interlocking/otschet_smeni.h"
 #include "model/globals.h"
 
@@ -43,7 +44,7 @@ void TStrel::Perevod()
         TRec_Strel *st = GetItem(i);
         if (!st || st->polojenie_cel == 2 || st->faza_perevoda != tek_desyat) continue;
         const int n = static_cast<int>(i);
-        if (Zanyata_Gruppa(n) || Zanyati_Svoi_Sekzii(n)) continue;
+        if (Zanyata_Gruppa(n) || Zanyati_Svoi_Sekzii(n) || Strelka_Pod_Sv(n)) continue;
         st = GetItem(i); // a box shown by a lookup runs no step, but take the record afresh all the same
         Otschet_Smeni(st->polojenie, st->polojenie_cel, st->schet_perevoda, st->faza_perevoda);
     }

@@ -384,6 +384,14 @@ TItog Progon(const QString &katalog, uint64_t zerno, const std::vector<TKomanda>
         for (const auto &[kl, m] : pered.marshruti) vidennie.insert(kl);
         if (!itog.narushenie.isEmpty()) itog.komanda = static_cast<int64_t>(i);
     }
+    if (!itog.narushenie.isEmpty()) {
+        // Where it happened: the simulated time and the trains on the line.
+        QStringList p;
+        for (size_t i = 0; i < Poezd.Count(); ++i)
+            if (const TRec_Poezd *q = Poezd.GetItem(i); q && q->vid_sostav != 0)
+                p << QStringLiteral("%1 kind %2 head %3 tail %4 speed %5").arg(q->nom_poezd).arg(q->vid_sostav).arg(q->sekz_gol).arg(q->sekz_hv).arg(q->skorost);
+        itog.narushenie += QStringLiteral(" at %1:%2:%3.%4; trains: %5").arg(tek_chas).arg(tek_min).arg(tek_sek).arg(tek_desyat).arg(p.join(QStringLiteral(", ")));
+    }
     if (!itog.narushenie.isEmpty() && itog.komanda < 0) itog.komanda = static_cast<int64_t>(komandi.size()) - 1;
     itog.marshrutov = static_cast<int64_t>(vidennie.size());
     itog.poezdov = a.voshlo;

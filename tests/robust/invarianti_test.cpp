@@ -12,10 +12,9 @@ namespace {
 
 const QString liniya = QStringLiteral(PULT_DATA);
 
-// Off in the suite until the faults it finds on the bundled line after about two simulated hours are mended
-// (every seed tried: a train route showing proceed over a section a train stands in, a shunting route showing
-// proceed with a switch thrown); run it with --gtest_also_run_disabled_tests.
-TEST(Invarianti, DISABLED_RandomConsoleCommandsWithTrainsBreakNoSafetyRule)
+// Seed 2 is also the reproducer of a switch thrown under a shunting route showing proceed (at 8:09:12, station 11,
+// route 33-42, switch 38): the unit had left an occupied switch section of the route, which was never locked.
+TEST(Invarianti, RandomConsoleCommandsWithTrainsBreakNoSafetyRule)
 {
     if (!QFileInfo::exists(liniya + QStringLiteral("/data.dat"))) GTEST_SKIP() << "no bundled line";
     const uint64_t zerno = qEnvironmentVariableIsSet("PULT_ZERNO") ? qEnvironmentVariable("PULT_ZERNO").toULongLong() : 2;
