@@ -32,38 +32,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "x_server.h"
+
 using namespace pult;
+using namespace pult::test;
 
 namespace {
 
-bool est_x = false; ///< an X server of the test's own runs and xdotool is there
-
-/** Runs xdotool with these arguments on the test's display. */
-void Xdotool(const QStringList &arg)
-{
-    QProcess::execute(QStringLiteral("xdotool"), arg);
-}
-
-/** Lets the program work until usl holds (at most 10 s: the machine may be busy with other tests). */
-template <class F>
-bool Jdat(F usl)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!usl() && t.elapsed() < 10000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return usl();
-}
-
-/** Lets the program work for a while. */
-void Podojdat(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 class Xvfb_Okno : public ::testing::Test {
 protected:
@@ -261,53 +236,4 @@ TEST_F(Xvfb_Okno, TheMenuBarCoversTheTopRowsAndMovesNothingUnderIt)
     Xdotool({"mousemove", QString::number(nach.x() + 300), QString::number(nach.y() + 300)});
     ASSERT_TRUE(Jdat([&] { return !form1->menu->Pokazano(); }));
     EXPECT_TRUE(Jdat([&] { return form1->screen()->grabWindow(0).toImage() == do_; }));
-}
-
-/** An X server of the test's own on a free display, unless the binary only lists its tests. */
-int main(int argc, char **argv)
-{
-    bool spisok = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0) spisok = true;
-    QProcess xvfb;
-    const bool instrumenti = !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
-                             !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
-    if (!spisok && instrumenti) {
-        // The server picks a free display itself and names it on its output: test processes running side by side
-        // never share one.
-        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                           QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp")});
-        QByteArray nomer;
-        if (xvfb.waitForStarted(5000)) {
-            QElapsedTimer t;
-            t.start();
-            while (!nomer.contains('\n') && t.elapsed() < 10000 && xvfb.state() == QProcess::Running) {
-                xvfb.waitForReadyRead(100);
-                nomer += xvfb.readAllStandardOutput();
-            }
-        }
-        nomer = nomer.trimmed();
-        if (!nomer.isEmpty() && xvfb.state() == QProcess::Running) {
-            est_x = true;
-            qputenv("DISPLAY", QByteArray(":") + nomer);
-        } else if (xvfb.state() != QProcess::NotRunning) {
-            xvfb.kill();
-            xvfb.waitForFinished(2000);
-        }
-    }
-    qputenv("QT_QPA_PLATFORM", est_x ? "xcb" : "offscreen");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    int kod = 0;
-    {
-        QApplication app(argc, argv);
-        ::testing::InitGoogleTest(&argc, argv);
-        kod = RUN_ALL_TESTS();
-    }
-    if (est_x) {
-        xvfb.terminate();
-        if (!xvfb.waitForFinished(3000)) xvfb.kill();
-        xvfb.waitForFinished(2000);
-    }
-    return kod;
 }

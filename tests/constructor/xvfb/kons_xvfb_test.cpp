@@ -30,13 +30,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "x_server.h"
+
 using namespace pult;
+using namespace pult::test;
 
 namespace {
 
-bool est_x = false; ///< an X server of the test's own runs and xdotool is there
-
-void Xdotool(const QStringList &arg) { QProcess::execute(QStringLiteral("xdotool"), arg); }
 
 /** A click of the left button at a point of the screen. */
 void Klik(QPoint p)
@@ -45,18 +45,6 @@ void Klik(QPoint p)
     Xdotool({"click", "1"});
 }
 
-/** Lets the program work until usl holds (at most 10 s: the machine may be busy with other tests). */
-template <class F>
-bool Jdat(F usl)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!usl() && t.elapsed() < 10000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return usl();
-}
 
 class Xvfb_Kons : public ::testing::Test {
 protected:
@@ -162,52 +150,4 @@ TEST_F(Xvfb_Kons, KShowsTheConstructorThatTakesTheKeysTheWalkerAndTheClicks)
     ASSERT_TRUE(Jdat([&] { return QGuiApplication::focusWindow() == kons->windowHandle(); }));
     Xdotool({"key", "Escape"});
     EXPECT_TRUE(Jdat([&] { return !kons->isVisible(); }));
-}
-
-/** An X server of the test's own on a free display, unless the binary only lists its tests. */
-int main(int argc, char **argv)
-{
-    bool spisok = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0) spisok = true;
-    QProcess xvfb;
-    const bool instrumenti = !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
-                             !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
-    if (!spisok && instrumenti) {
-        // The server picks a free display itself and names it on its output.
-        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                           QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp")});
-        QByteArray nomer;
-        if (xvfb.waitForStarted(5000)) {
-            QElapsedTimer t;
-            t.start();
-            while (!nomer.contains('\n') && t.elapsed() < 10000 && xvfb.state() == QProcess::Running) {
-                xvfb.waitForReadyRead(100);
-                nomer += xvfb.readAllStandardOutput();
-            }
-        }
-        nomer = nomer.trimmed();
-        if (!nomer.isEmpty() && xvfb.state() == QProcess::Running) {
-            est_x = true;
-            qputenv("DISPLAY", QByteArray(":") + nomer);
-        } else if (xvfb.state() != QProcess::NotRunning) {
-            xvfb.kill();
-            xvfb.waitForFinished(2000);
-        }
-    }
-    qputenv("QT_QPA_PLATFORM", est_x ? "xcb" : "offscreen");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    int kod = 0;
-    {
-        QApplication app(argc, argv);
-        ::testing::InitGoogleTest(&argc, argv);
-        kod = RUN_ALL_TESTS();
-    }
-    if (est_x) {
-        xvfb.terminate();
-        if (!xvfb.waitForFinished(3000)) xvfb.kill();
-        xvfb.waitForFinished(2000);
-    }
-    return kod;
 }

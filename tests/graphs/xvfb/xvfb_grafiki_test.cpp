@@ -17,32 +17,13 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "x_server.h"
+
 using namespace pult;
+using namespace pult::test;
 
 namespace {
 
-bool est_x = false; ///< an X server of the test's own runs and xdotool is there
-
-void Xdotool(const QStringList &arg) { QProcess::execute(QStringLiteral("xdotool"), arg); }
-
-template <class F>
-bool Jdat(F usl, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!usl() && t.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return usl();
-}
-
-void Podojdat(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 /** The tooltip on screen, or null. */
 QLabel *Podskazka_Na_Ekrane()
@@ -126,51 +107,4 @@ TEST_F(Xvfb_Grafik, EscHidesTheWindow)
 {
     Xdotool({"key", "Escape"});
     EXPECT_TRUE(Jdat([&] { return !okno->isVisible(); }));
-}
-
-int main(int argc, char **argv)
-{
-    bool spisok = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0) spisok = true;
-    QProcess xvfb;
-    const bool instrumenti = !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
-                             !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
-    if (!spisok && instrumenti) {
-        // The server picks a free display itself and names it on its output.
-        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                           QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp")});
-        QByteArray nomer;
-        if (xvfb.waitForStarted(5000)) {
-            QElapsedTimer t;
-            t.start();
-            while (!nomer.contains('\n') && t.elapsed() < 10000 && xvfb.state() == QProcess::Running) {
-                xvfb.waitForReadyRead(100);
-                nomer += xvfb.readAllStandardOutput();
-            }
-        }
-        nomer = nomer.trimmed();
-        if (!nomer.isEmpty() && xvfb.state() == QProcess::Running) {
-            est_x = true;
-            qputenv("DISPLAY", QByteArray(":") + nomer);
-        } else if (xvfb.state() != QProcess::NotRunning) {
-            xvfb.kill();
-            xvfb.waitForFinished(2000);
-        }
-    }
-    qputenv("QT_QPA_PLATFORM", est_x ? "xcb" : "offscreen");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    int kod = 0;
-    {
-        QApplication app(argc, argv);
-        ::testing::InitGoogleTest(&argc, argv);
-        kod = RUN_ALL_TESTS();
-    }
-    if (est_x) {
-        xvfb.terminate();
-        if (!xvfb.waitForFinished(3000)) xvfb.kill();
-        xvfb.waitForFinished(2000);
-    }
-    return kod;
 }
