@@ -96,7 +96,7 @@ void TForm_Zadan_DSP::Pokazat_Sostoyanie()
         if (n == d_.napr) napr_[static_cast<size_t>(n)]->setChecked(true);
     }
     ui->Panel3->setVisible(d_.panel_napr);
-    // The outer width of the spec's window includes a frame of 4 on each side.
+    // The station's width counts the window's outer frame, 4 pixels on each side.
     const int w = d_.shirina - 8;
     setFixedSize(w, 320);
     ui->Panel4->setGeometry(0, 280, w, 40);
