@@ -134,6 +134,7 @@ bool Sozdanie_Okon(TOkna &o)
     o.speed = std::make_unique<TForm_Speed>();
     Podkl_Grafikov(o);
     o.zadan_dsp = std::make_unique<TForm_Zadan_DSP>();
+    o.zadan_dsp->Podkl_Aktivaciyu(o.graf_isp.get());
     o.kons = std::make_unique<TForm_Kons>();
     o.form1->Podkl_Okna({o.graf_isp.get(), o.gdp.get(), o.speed.get(), o.spravka.get(), o.zadan_dsp.get(), o.kons.get()});
     Podkl_Konstruktor(o.form1.get(), o.nastr.get(), o.kons.get());

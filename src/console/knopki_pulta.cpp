@@ -4,6 +4,7 @@
 #include "display/kompoziciya.h"
 #include "interlocking/komandi_pulta.h"
 #include "platform/qt/klavishi_vk.h"
+#include "platform/qt/podskazki.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -245,6 +246,12 @@ bool TKnopki_Pulta::eventFilter(QObject *obj, QEvent *e)
         return Klavisha_Otpushena(static_cast<QKeyEvent *>(e));
     case QEvent::WindowDeactivate:
         if (obj == okno_) Otpustit_Vse(); // a release that goes to another program must not hold the console
+        return false;
+    case QEvent::MouseMove:
+        // Over a console button the hints come after the normal delay again, also after the pointer was over a
+        // graph (which raises it).
+        if (auto *k = dynamic_cast<TKnopka_Pulta *>(obj))
+            Vosst_Zaderjku_Podskazki(k, static_cast<QMouseEvent *>(e)->position().toPoint());
         return false;
     default:
         return false;

@@ -7,12 +7,14 @@
 #include "display/lampi.h"
 #include "display/palitra.h"
 #include "model/globals.h"
+#include "platform/qt/podskazki.h"
 
 #include <QCheckBox>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -287,7 +289,13 @@ void TForm_Nastr::mouseMoveEvent(QMouseEvent *e)
 
 bool TForm_Nastr::eventFilter(QObject *obj, QEvent *e)
 {
-    if (e->type() == QEvent::MouseMove && mysh_nad_oknom) mysh_nad_oknom();
+    if (e->type() == QEvent::MouseMove) {
+        if (mysh_nad_oknom) mysh_nad_oknom();
+        // A control with a hint shows it after the normal delay, also after the pointer was over a graph.
+        auto *w = qobject_cast<QWidget *>(obj);
+        if (w && !w->toolTip().isEmpty())
+            Vosst_Zaderjku_Podskazki(w, static_cast<QMouseEvent *>(e)->position().toPoint());
+    }
     return QWidget::eventFilter(obj, e);
 }
 

@@ -4,10 +4,13 @@
 #include "ui_zadan_dsp_okno.h"
 
 #include "dsp/zadan_dsp.h"
+#include "graphs/okno_grafika.h"
 #include "interlocking/komandi_pulta.h"
+#include "platform/qt/podskazki.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 namespace pult {
@@ -62,6 +65,8 @@ TForm_Zadan_DSP::TForm_Zadan_DSP(QWidget *parent)
     connect(ui->ButtonOk, &QPushButton::clicked, this, &TForm_Zadan_DSP::ButtonOkClick);
     connect(ui->ButtonOtmena, &QPushButton::clicked, this, &TForm_Zadan_DSP::ButtonOtmenaClick);
     connect(ui->ButtonClose, &QPushButton::clicked, this, &QDialog::hide);
+    // Its hint comes after the normal delay, also when the pointer comes from a graph.
+    Vosst_Zaderjku_Nad(ui->ButtonOtmena);
     Pokazat_Sostoyanie();
     setFixedSize(477, 320);
     Otkrit_Zadan_DSP = [this](int st) { Otkrit(st); };
@@ -132,6 +137,20 @@ void TForm_Zadan_DSP::FormShow()
 }
 
 QString TForm_Zadan_DSP::Spisok() const { return ui->Label2->text(); }
+
+void TForm_Zadan_DSP::Podkl_Aktivaciyu(TOkno_Grafika *gid)
+{
+    QPointer<TOkno_Grafika> g(gid);
+    pri_aktivacii = [g] {
+        if (g) g->FormActivate();
+    };
+}
+
+void TForm_Zadan_DSP::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && pri_aktivacii) pri_aktivacii();
+}
 
 void TForm_Zadan_DSP::ButtonOkClick()
 {

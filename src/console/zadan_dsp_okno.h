@@ -7,8 +7,13 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QRadioButton;
+
+namespace pult {
+class TOkno_Grafika;
+}
 
 namespace Ui {
 class TForm_Zadan_DSP;
@@ -35,6 +40,14 @@ public:
     QRadioButton *Knopka_Napr(int n) const { return napr_[static_cast<size_t>(n)]; }
     /** The list's text as shown. */
     QString Spisok() const;
+    /** What the dialog's activation runs: that of the executed-movement graph (the two other graph windows
+     *  hidden, the console's hot keys off but six, that graph's hints stopped). */
+    std::function<void()> pri_aktivacii;
+    /** Makes the dialog's activation run that of the executed-movement graph window gid (null: nothing). */
+    void Podkl_Aktivaciyu(TOkno_Grafika *gid);
+
+protected:
+    void changeEvent(QEvent *e) override;
 
 private:
     void Pokazat_Sostoyanie();

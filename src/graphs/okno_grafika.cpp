@@ -3,6 +3,7 @@
 
 #include "model/globals.h"
 #include "platform/qt/klavishi_vk.h"
+#include "platform/qt/podskazki.h"
 #include "platform/sys/sistema.h"
 
 #include <QApplication>
@@ -242,15 +243,22 @@ void TOkno_Grafika::changeEvent(QEvent *e)
 {
     QWidget::changeEvent(e);
     if (e->type() != QEvent::ActivationChange) return;
-    timer_hint_.stop();
-    timer_hint_hide_.stop();
     if (isActiveWindow()) {
-        mysh_ = {};
-        hint_ = {};
-        if (pri_aktivacii) pri_aktivacii();
+        FormActivate();
     } else {
+        timer_hint_.stop();
+        timer_hint_hide_.stop();
         QToolTip::hideText();
     }
+}
+
+void TOkno_Grafika::FormActivate()
+{
+    timer_hint_.stop();
+    timer_hint_hide_.stop();
+    mysh_ = {};
+    hint_ = {};
+    if (pri_aktivacii) pri_aktivacii();
 }
 
 void TOkno_Grafika::Pokazat()
@@ -321,6 +329,8 @@ void TOkno_Grafika::Zakonchit_Panoramu(QPoint x)
 
 void TOkno_Grafika::Slezhenie_Podskazki(QPoint x, bool ctrl)
 {
+    // Over a graph only the window's own hints come up, never the toolkit's.
+    Ust_Zaderjku_Podskazki(zaderjka_podskazki_max);
     if (!ctrl && mysh_.x() > 0 && x != mysh_) {
         mysh_ = x;
         const QPoint p = QCursor::pos();

@@ -44,6 +44,9 @@ public:
     /** The window scrolled in step with this one (null: none). */
     TOkno_Grafika *drugoe = nullptr;
 
+    /** The window's activation work: the mouse and hint points cleared, both hint timers stopped, then the
+     *  program's hook (the task dialog's activation runs that of the executed-movement window too). */
+    void FormActivate();
     /** Shows the window as large as the screen allows, on top, and takes the keyboard. */
     void Pokazat();
     /** Shows it when hidden, hides it when shown. */

@@ -2,6 +2,7 @@
 #include "platform/qt/pult_app.h"
 
 #include "platform/qt/oshibka_prilozh.h"
+#include "platform/qt/podskazki.h"
 
 #include <utility>
 
@@ -21,7 +22,7 @@ void Obrab_Oshibki(const QString &tekst)
     if (obrabotchik_oshibok) obrabotchik_oshibok(tekst);
 }
 
-TPult_App::TPult_App(int &argc, char **argv) : QApplication(argc, argv) {}
+TPult_App::TPult_App(int &argc, char **argv) : QApplication(argc, argv) { Podkl_Zaderjku_Podskazki(); }
 
 bool TPult_App::notify(QObject *poluchatel, QEvent *sobytie)
 {
