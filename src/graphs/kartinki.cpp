@@ -8,11 +8,12 @@
 #include "graphs/ris_gid.h"
 #include "graphs/skorost.h"
 #include "model/globals.h"
+#include "model/zapis_faila.h"
 #include "model/zapusk.h"
 #include "platform/sys/oshibka.h"
 #include "platform/sys/sistema.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 
 namespace pult {
 
@@ -27,13 +28,12 @@ QImage Zagruzit_Kartinku(const QString &imya, int w, int h)
 
 bool Zapisat_Kartinku(const QImage &im, const QString &imya)
 {
-    QSaveFile f(Put_Faila(imya));
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (!im.save(&f, "BMP")) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    // The picture is encoded whole in memory first, then written as the saved state is: a crash at any moment
+    // leaves the old complete file or the new one, and the rename is on the disk once this returns.
+    QByteArray baity;
+    QBuffer b(&baity);
+    if (!b.open(QIODevice::WriteOnly) || !im.save(&b, "BMP")) return false;
+    return Zapisat_Fail(imya, baity);
 }
 
 QImage PGD_V_1_Bit(const QImage &pgd)

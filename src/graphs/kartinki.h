@@ -74,7 +74,8 @@ private:
 
 /** Loads a picture of the working directory as RGB32 when it loads and has exactly the size given; else null. */
 QImage Zagruzit_Kartinku(const QString &imya, int w, int h);
-/** Writes a picture of the working directory through a temporary file; false when any step failed. */
+/** Writes a picture as a BMP file of the working directory through a temporary file synced to the disk and one
+ *  rename over the old file (the saved state's safe write); false when any step failed, the old file kept. */
 bool Zapisat_Kartinku(const QImage &im, const QString &imya);
 /** The overlay as the 1-bit picture it is saved as: table [grey, white], grey where the overlay is not white. */
 QImage PGD_V_1_Bit(const QImage &pgd);

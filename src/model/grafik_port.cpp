@@ -2,12 +2,11 @@
 #include "model/grafik_port.h"
 
 #include "model/globals.h"
+#include "model/zapis_faila.h"
 #include "platform/sys/oshibka.h"
 #include "platform/sys/sistema.h"
 
 #include <algorithm>
-
-#include <QFile>
 
 namespace pult {
 
@@ -37,7 +36,7 @@ void Grafik_Smena_Sutok()
         const int n = std::clamp<int>(mas_nastr[7], 1, 99);
         for (int i = n; i >= 2; --i) {
             Udalit_Fail(Imya_GID(i));
-            if (Fail_Est(Imya_GID(i - 1))) QFile::rename(Put_Faila(Imya_GID(i - 1)), Put_Faila(Imya_GID(i)));
+            if (Fail_Est(Imya_GID(i - 1))) Pereimenovat_Fail(Imya_GID(i - 1), Imya_GID(i));
         }
         ok = Grafik().Sohr_GID(Imya_GID(1));
     }
