@@ -1,6 +1,7 @@
 /** @file dannie_zapuska_test.cpp Data that start-up must reject: each case ends the main window's creation with
  *  its data error before anything on disk is written or deleted. */
 #include "console/form1.h"
+#include "form1_na_linii.h"
 #include "falsh_porty.h"
 #include "model/dannie.h"
 #include "model/globals.h"
@@ -161,25 +162,10 @@ const Sluchai sluchai[] = {
      "Не удалось прочитать файл Pult.bmp"},
 };
 
-class DannieZapuska : public ::testing::TestWithParam<Sluchai> {
+/** An empty working directory, into which each case writes its spoilt files. */
+class DannieZapuska : public test::Form1_Na_Linii<::testing::TestWithParam<Sluchai>> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(kat.Gotov());
-        Sbros_Sostoyaniya();
-        porty = {};
-        porty.soobsh = &zapis;
-    }
-    void TearDown() override
-    {
-        form1.reset();
-        porty = {};
-        Sbros_Sostoyaniya();
-    }
-
-    test::TVremenny_Katalog kat;
-    test::TFalsh_Porty zapis;
-    std::unique_ptr<TForm1> form1;
+    void SetUp() override { Podgotovit(); }
 };
 
 TEST_P(DannieZapuska, EndsTheStartWithItsDataErrorAndTouchesNoFile)
@@ -196,7 +182,7 @@ TEST_P(DannieZapuska, EndsTheStartWithItsDataErrorAndTouchesNoFile)
     for (const char *k : {"GID.bmp", "PGD.bmp", "Speed.bmp", "GDP.bmp"}) kat.Zapisat(QString::fromLatin1(k), "BM");
     const QStringList do_ = kat.Snimok();
 
-    form1 = std::make_unique<TForm1>();
+    Sozdat();
     EXPECT_TRUE(oshibka_dat);
     ASSERT_EQ(zapis.okna.size(), 1) << zapis.soobsh.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(zapis.okna[0].zagolovok, QString::fromUtf8(s.zagolovok));
@@ -207,22 +193,14 @@ TEST_P(DannieZapuska, EndsTheStartWithItsDataErrorAndTouchesNoFile)
 INSTANTIATE_TEST_SUITE_P(Sluchai, DannieZapuska, ::testing::ValuesIn(sluchai),
                          [](const ::testing::TestParamInfo<Sluchai> &i) { return "case" + std::to_string(i.index); });
 
-TEST(DannieZapuskaBazovie, TheBundledLineStartsWithoutABox)
+/** The bundled line as it is. */
+class DannieZapuskaBazovie : public test::Form1_Na_Linii<> {};
+
+TEST_F(DannieZapuskaBazovie, TheBundledLineStartsWithoutABox)
 {
-    test::TVremenny_Katalog kat;
-    Sbros_Sostoyaniya();
-    test::TFalsh_Porty zapis;
-    porty = {};
-    porty.soobsh = &zapis;
-    kat.Zapisat(QStringLiteral("data.dat"), Prochitat(QStringLiteral(PULT_DATA "/data.dat")));
-    kat.Zapisat(QStringLiteral("Pult.bmp"), Prochitat(QStringLiteral(PULT_DATA "/Pult.bmp")));
-    {
-        TForm1 f;
-        EXPECT_FALSE(oshibka_dat);
-        EXPECT_TRUE(zapis.okna.isEmpty()) << zapis.soobsh.join(QLatin1Char('|')).toStdString();
-    }
-    porty = {};
-    Sbros_Sostoyaniya();
+    Sozdat();
+    EXPECT_FALSE(oshibka_dat);
+    EXPECT_TRUE(zapis.okna.isEmpty()) << zapis.soobsh.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

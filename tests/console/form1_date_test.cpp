@@ -1,6 +1,7 @@
 /** @file form1_date_test.cpp The main window and the date window: creation on good and broken data, the speed
  *  and pause keys by physical key, closing (deferred under a box, a failed write), the date check. */
 #include "console/date_okno.h"
+#include "form1_na_linii.h"
 #include "console/glavnoe_menu.h"
 #include "falsh_porty.h"
 #include "console/form1.h"
@@ -29,50 +30,20 @@
 #include <memory>
 
 using namespace pult;
+using test::Najat;
 
 namespace {
 
-/** A press of a physical key as X11 delivers it (the layout's key, the key code), sent to a widget. */
-void Najat(QWidget *w, int vk, int klavisha, Qt::KeyboardModifiers mod = Qt::NoModifier, bool povtor = false)
-{
-    QKeyEvent e(QEvent::KeyPress, klavisha, mod, Skankod_Iz_VK(vk), 0, 0, QString(), povtor);
-    QApplication::sendEvent(w, &e);
-}
-
-/** A working directory with the bundled line, the tick count in the test's hand. */
-class Okna : public ::testing::Test {
+/** The bundled line in a working directory of its own, the tick count in the test's hand. */
+class Okna : public test::Form1_Na_Linii<> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kat.Gotov());
-        Sbros_Sostoyaniya();
-        porty = {};
-        porty.soobsh = &zapis;
-        Ust_Istochnik_Tikov([this] { return tik; });
-        for (const char *f : {"data.dat", "Pult.bmp"})
-            kat.Skopirovat(QStringLiteral(PULT_DATA "/") + QLatin1String(f), QLatin1String(f));
-    }
-    void TearDown() override
-    {
-        form1.reset();
-        porty = {};
-        Ust_Istochnik_Tikov({});
-        Sbros_Sostoyaniya();
+        ASSERT_NO_FATAL_FAILURE(Form1_Na_Linii::SetUp());
+        Derzhat_Tiki();
     }
     QString Put(const QString &imya) const { return kat.Put(imya); }
     QStringList Snimok() const { return kat.Snimok(); }
-    /** The main window as start-up makes it, with the end of the program counted instead of quitting. */
-    void Sozdat()
-    {
-        form1 = std::make_unique<TForm1>();
-        form1->konec_programmi = [this] { ++koncov; };
-    }
-
-    test::TVremenny_Katalog kat;
-    test::TFalsh_Porty zapis;
-    uint32_t tik = 100000;
-    std::unique_ptr<TForm1> form1;
-    int koncov = 0;
 };
 
 } // namespace
@@ -185,9 +156,7 @@ TEST_F(Okna, TheConsoleOpensOnGoodDataWithTheClockStopped)
     EXPECT_EQ(tek_den, 1);
     EXPECT_EQ(tek_mes, 1);
     // The settings window composes the diagram; the main window takes its size.
-    TForm_Nastr nastr;
-    ASSERT_TRUE(nastr.FormCreate(false));
-    form1->Posle_Kompozicii();
+    ASSERT_TRUE(Sozdat_Nastr(false));
     EXPECT_GT(form1->Image_mnem->width(), 100);
     // The pause label: light yellow letters on the diagram's background, under the clock.
     form1->Ust_Label_Pause(QStringLiteral("Пауза"));
@@ -370,10 +339,7 @@ TEST_F(Okna, WhileTheSettingsAreShownNoConsoleKeyActsAndEscOnlyHidesThem)
 {
     Sozdat();
     ASSERT_FALSE(oshibka_dat);
-    TForm_Nastr nastr;
-    form1->Podkl_Nastr(&nastr);
-    ASSERT_TRUE(nastr.FormCreate(false));
-    form1->Posle_Kompozicii();
+    ASSERT_TRUE(Sozdat_Nastr());
     Start_Modeli();
     form1->show();
     QWidget *w = form1.get();
@@ -382,12 +348,12 @@ TEST_F(Okna, WhileTheSettingsAreShownNoConsoleKeyActsAndEscOnlyHidesThem)
 
     form1->menu->nastroiki();
     QApplication::processEvents();
-    ASSERT_TRUE(nastr.isVisible());
+    ASSERT_TRUE(nastr->isVisible());
     // Keys that reach the main window or the settings act on neither the console nor the speed.
     Najat(w, VK::F1 + 4, Qt::Key_F5);
     Najat(w, VK::Oem_Plus, Qt::Key_Equal);
-    Najat(nastr.SpinEdit_Vsego_Zagr, '1', Qt::Key_1);
-    Najat(nastr.SpinEdit_Vsego_Zagr, VK::Oem_Plus, Qt::Key_Equal);
+    Najat(nastr->SpinEdit_Vsego_Zagr, '1', Qt::Key_1);
+    Najat(nastr->SpinEdit_Vsego_Zagr, VK::Oem_Plus, Qt::Key_Equal);
     EXPECT_EQ(vibr_stanz, 4);
     EXPECT_EQ(knopka_nach, 0) << "a digit typed into the settings pressed a route key";
     EXPECT_EQ(mnoj_vremeni, 0);
@@ -399,9 +365,9 @@ TEST_F(Okna, WhileTheSettingsAreShownNoConsoleKeyActsAndEscOnlyHidesThem)
     EXPECT_EQ(vibr_stanz, 4);
 
     // Esc in the settings hides them and nothing else.
-    Najat(nastr.SpinEdit_Vsego_Zagr, VK::Escape, Qt::Key_Escape);
+    Najat(nastr->SpinEdit_Vsego_Zagr, VK::Escape, Qt::Key_Escape);
     QApplication::processEvents();
-    EXPECT_FALSE(nastr.isVisible());
+    EXPECT_FALSE(nastr->isVisible());
     EXPECT_TRUE(form1->isVisible());
     EXPECT_EQ(koncov, 0);
     // Hidden again: the console's keys are back.
@@ -415,10 +381,7 @@ TEST_F(Okna, TheSettingsWindowTakesTheKeyboardWhenItOpens)
 {
     Sozdat();
     ASSERT_FALSE(oshibka_dat);
-    TForm_Nastr nastr;
-    form1->Podkl_Nastr(&nastr);
-    ASSERT_TRUE(nastr.FormCreate(false));
-    form1->Posle_Kompozicii();
+    ASSERT_TRUE(Sozdat_Nastr());
     form1->show();
     form1->activateWindow();
     QApplication::processEvents();
@@ -427,7 +390,7 @@ TEST_F(Okna, TheSettingsWindowTakesTheKeyboardWhenItOpens)
         QApplication::processEvents();
         QThread::msleep(10);
     }
-    EXPECT_EQ(QApplication::activeWindow(), &nastr);
+    EXPECT_EQ(QApplication::activeWindow(), nastr.get());
     ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget()->window(), &nastr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), nastr.get());
 }

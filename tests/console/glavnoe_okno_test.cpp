@@ -1,6 +1,7 @@
 /** @file glavnoe_okno_test.cpp The main window's window-level commands: the key policy per window, one command
  *  per press, the graph window toggles, the arrows and the wheel over a scrolled diagram, clicks on the stations,
  *  the About box. */
+#include "form1_na_linii.h"
 #include "console/form1.h"
 #include "console/klik_shemi.h"
 #include "console/knopki_pulta.h"
@@ -31,49 +32,24 @@
 #include <memory>
 
 using namespace pult;
+using test::Najat;
+using test::Otpustit;
 
 namespace {
 
-/** A press of a physical key as X11 delivers it, sent to a widget. */
-void Najat(QWidget *w, int vk, int klavisha, bool povtor = false)
-{
-    QKeyEvent e(QEvent::KeyPress, klavisha, Qt::NoModifier, Skankod_Iz_VK(vk), 0, 0, QString(), povtor);
-    QApplication::sendEvent(w, &e);
-}
-void Otpustit(QWidget *w, int vk, int klavisha)
-{
-    QKeyEvent e(QEvent::KeyRelease, klavisha, Qt::NoModifier, Skankod_Iz_VK(vk), 0, 0, QString());
-    QApplication::sendEvent(w, &e);
-}
-
-class Glavnoe_Okno : public ::testing::Test {
+/** The console of the bundled line with every window it switches stood in for by a plain widget, the tick count
+ *  in the test's hand, the simulation running. */
+class Glavnoe_Okno : public test::Form1_Na_Linii<> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kat.Gotov());
-        Sbros_Sostoyaniya();
-        porty = {};
-        porty.soobsh = &zapis;
-        Ust_Istochnik_Tikov([this] { return tik; });
-        for (const char *f : {"data.dat", "Pult.bmp"})
-            kat.Skopirovat(QStringLiteral(PULT_DATA "/") + QLatin1String(f), QLatin1String(f));
-        form1 = std::make_unique<TForm1>();
-        form1->konec_programmi = [this] { ++koncov; };
+        ASSERT_NO_FATAL_FAILURE(Form1_Na_Linii::SetUp());
+        Derzhat_Tiki();
+        Sozdat();
         ASSERT_FALSE(oshibka_dat);
         mas_nastr[19] = 1;
         form1->Podkl_Okna({&graf_isp, &gdp, &speed, &spravka, &zadan_dsp, &kons});
         Start_Modeli();
-    }
-    void TearDown() override
-    {
-        form1.reset();
-        shagi = {};
-        zapis_save_err = nullptr;
-        vosstanovlenie_sostoyaniya = nullptr;
-        Otkrit_Zadan_DSP = nullptr;
-        porty = {};
-        Ust_Istochnik_Tikov({});
-        Sbros_Sostoyaniya();
     }
     /** The middle of station s's area on the diagram. */
     static QPoint Seredina(int s)
@@ -82,19 +58,14 @@ protected:
         return {(o.levo + o.pravo) / 2, (o.verh + o.niz) / 2};
     }
 
-    test::TVremenny_Katalog kat;
-    test::TFalsh_Porty zapis;
-    uint32_t tik = 100000;
-    std::unique_ptr<TForm1> form1;
-    int koncov = 0;
-    QWidget graf_isp, gdp, speed, spravka, zadan_dsp, kons, nastr, korobka;
+    QWidget graf_isp, gdp, speed, spravka, zadan_dsp, kons, okno_nastr, korobka;
 };
 
 } // namespace
 
 TEST_F(Glavnoe_Okno, WhichKeysActOverWhichWindow)
 {
-    form1->Dobavit_Okno_Bez_Klavish(&nastr);
+    form1->Dobavit_Okno_Bez_Klavish(&okno_nastr);
     struct Sluchai {
         const char *okno;
         QWidget *w;
@@ -108,7 +79,7 @@ TEST_F(Glavnoe_Okno, WhichKeysActOverWhichWindow)
         {"справка", &spravka, false, true, false},
         {"задание ДСП", &zadan_dsp, false, true, false},
         {"конструктор", &kons, false, true, false},
-        {"настройки", &nastr, false, false, false},
+        {"настройки", &okno_nastr, false, false, false},
         {"окно сообщения", &box, false, false, false},
         {"чужое окно", &korobka, false, false, false},
         {"главное окно", form1.get(), true, true, true}, // last: its Esc closes the console
@@ -131,11 +102,11 @@ TEST_F(Glavnoe_Okno, AHeldKeyGivesOneCommand)
 {
     QWidget *w = form1.get();
     Najat(w, 'P', Qt::Key_P);
-    for (int i = 0; i < 5; ++i) Najat(w, 'P', Qt::Key_P, true);
+    for (int i = 0; i < 5; ++i) Najat(w, 'P', Qt::Key_P, Qt::NoModifier, true);
     EXPECT_FALSE(timer1_vkl);
     ActionPExecute();
     Najat(w, VK::Oem_Plus, Qt::Key_Equal);
-    for (int i = 0; i < 5; ++i) Najat(w, VK::Oem_Plus, Qt::Key_Equal, true);
+    for (int i = 0; i < 5; ++i) Najat(w, VK::Oem_Plus, Qt::Key_Equal, Qt::NoModifier, true);
     EXPECT_EQ(mnoj_vremeni, 1);
     // A repeat is swallowed where its press was taken, not passed on to the window as a key of its own.
     struct TSchet : QWidget {
@@ -145,11 +116,11 @@ TEST_F(Glavnoe_Okno, AHeldKeyGivesOneCommand)
     form1->Podkl_Okna({&grafik});
     Najat(&grafik, VK::Tab, Qt::Key_Tab);
     EXPECT_TRUE(grafik.isVisible());
-    Najat(&grafik, VK::Tab, Qt::Key_Tab, true);
+    Najat(&grafik, VK::Tab, Qt::Key_Tab, Qt::NoModifier, true);
     EXPECT_TRUE(grafik.isVisible());
     EXPECT_EQ(grafik.klavish, 0);
     // A key that is no action of the main window stays the window's own, repeats too.
-    Najat(&grafik, 0, Qt::Key_Space, true);
+    Najat(&grafik, 0, Qt::Key_Space, Qt::NoModifier, true);
     EXPECT_EQ(grafik.klavish, 1);
 }
 
@@ -316,21 +287,18 @@ TEST_F(Glavnoe_Okno, TheAboutBoxLetsTheConsoleWorkOn)
 
 TEST_F(Glavnoe_Okno, TheMenuCheckBoxActsWhilePausedToo)
 {
-    TForm_Nastr n;
-    form1->Podkl_Nastr(&n);
-    ASSERT_TRUE(n.FormCreate(false)) << zapis.soobsh.join('\n').toStdString();
-    form1->Posle_Kompozicii();
+    ASSERT_TRUE(Sozdat_Nastr()) << Tekst_Okon();
     if (form1->Razmer().bez_ramki) GTEST_SKIP() << "the test screen is the view: no bar to keep";
     ASSERT_GT(vis_menu, 0);
     const bool bilo = form1->menu->V_Makete();
     ActionPExecute();
     ASSERT_FALSE(timer1_vkl);
-    n.CheckBox_Ne_skrivat_menu->setChecked(!n.CheckBox_Ne_skrivat_menu->isChecked());
+    nastr->CheckBox_Ne_skrivat_menu->setChecked(!nastr->CheckBox_Ne_skrivat_menu->isChecked());
     EXPECT_EQ(form1->menu->V_Makete(), !bilo);
-    EXPECT_EQ(form1->menu->V_Makete(), n.CheckBox_Ne_skrivat_menu->isChecked());
+    EXPECT_EQ(form1->menu->V_Makete(), nastr->CheckBox_Ne_skrivat_menu->isChecked());
     // Back, running: in step again, and twice the same state changes nothing more.
     ActionPExecute();
-    n.CheckBox_Ne_skrivat_menu->setChecked(!n.CheckBox_Ne_skrivat_menu->isChecked());
+    nastr->CheckBox_Ne_skrivat_menu->setChecked(!nastr->CheckBox_Ne_skrivat_menu->isChecked());
     EXPECT_EQ(form1->menu->V_Makete(), bilo);
     const int vis = form1->height();
     form1->menu->Ne_Skrivat(bilo, false);

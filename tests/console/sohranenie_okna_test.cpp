@@ -1,5 +1,6 @@
 /** @file sohranenie_okna_test.cpp The main window and the saved state: closing writes it, the next creation
  *  restores it and starts without the date. */
+#include "form1_na_linii.h"
 #include "console/form1.h"
 #include "falsh_porty.h"
 #include "model/globals.h"
@@ -19,36 +20,8 @@ using namespace pult;
 
 namespace {
 
-class Sohr_Okna : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(kat.Gotov());
-        Sbros_Sostoyaniya();
-        porty = {};
-        porty.soobsh = &zapis;
-        for (const char *f : {"data.dat", "Pult.bmp"})
-            kat.Skopirovat(QStringLiteral(PULT_DATA "/") + QLatin1String(f), QLatin1String(f));
-    }
-    void TearDown() override
-    {
-        form1.reset();
-        shagi.Sohr_Sostoyanie = nullptr;
-        zapis_save_err = nullptr;
-        vosstanovlenie_sostoyaniya = nullptr;
-        porty = {};
-        Sbros_Sostoyaniya();
-    }
-    void Sozdat()
-    {
-        form1 = std::make_unique<TForm1>();
-        form1->konec_programmi = [] {};
-    }
-
-    test::TVremenny_Katalog kat;
-    test::TFalsh_Porty zapis;
-    std::unique_ptr<TForm1> form1;
-};
+/** The bundled line in a working directory of its own, where the main window leaves its saved state. */
+class Sohr_Okna : public test::Form1_Na_Linii<> {};
 
 } // namespace
 

@@ -2,6 +2,7 @@
  *  keeps saving off and touches no file, and a faulty data.dat that leaves the old line. */
 #include "../display/fixtura.h"
 #include "console/form1.h"
+#include "form1_na_linii.h"
 #include "console/nastr.h"
 #include "console/shema_vidzhet.h"
 #include "constructor/kons.h"
@@ -33,32 +34,17 @@ namespace pult::test {
 
 namespace {
 
-/** A press of a physical key as X11 delivers it, sent to a widget. */
-void Najat(QWidget *w, int vk, int klavisha)
-{
-    QKeyEvent e(QEvent::KeyPress, klavisha, Qt::NoModifier, Skankod_Iz_VK(vk), 0, 0, QString());
-    QApplication::sendEvent(w, &e);
-}
-
 /** The test-mode program on the bundled line in a working directory of its own, with a saved state and
  *  graph pictures of an earlier run beside it. */
-class OknoKons : public ::testing::Test {
+class OknoKons : public Form1_Na_Linii<> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kat.Gotov());
-        Sbros_Sostoyaniya();
-        porty = {};
-        porty.soobsh = &zapis;
-        for (const char *f : {"data.dat", "Pult.bmp"})
-            kat.Skopirovat(QStringLiteral(PULT_DATA "/") + QLatin1String(f), QLatin1String(f));
+        ASSERT_NO_FATAL_FAILURE(Form1_Na_Linii::SetUp());
         test_rejim = true;
-        form1 = std::make_unique<TForm1>();
-        form1->konec_programmi = [] {};
-        ASSERT_FALSE(oshibka_dat) << zapis.soobsh.join('\n').toStdString();
-        nastr = std::make_unique<TForm_Nastr>();
-        ASSERT_TRUE(nastr->FormCreate(false));
-        form1->Posle_Kompozicii();
+        Sozdat();
+        ASSERT_FALSE(oshibka_dat) << Tekst_Okon();
+        ASSERT_TRUE(Sozdat_Nastr(false));
         kons = std::make_unique<TForm_Kons>();
         TForm1::TOkna_Pulta okna;
         okna.kons = kons.get();
@@ -75,10 +61,7 @@ protected:
     void TearDown() override
     {
         kons.reset();
-        nastr.reset();
-        form1.reset();
-        porty = {};
-        Sbros_Sostoyaniya();
+        Form1_Na_Linii::TearDown();
     }
     /** K on the console, the constructor hooked in first. */
     void K()
@@ -105,10 +88,6 @@ protected:
         }
         return {};
     }
-    TVremenny_Katalog kat;
-    TFalsh_Porty zapis;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm_Nastr> nastr;
     std::unique_ptr<TForm_Kons> kons;
 };
 

@@ -4,6 +4,7 @@
  *
  * The test starts an Xvfb of its own; without Xvfb or xdotool on the machine the tests are skipped. */
 #include "console/form1.h"
+#include "form1_na_linii.h"
 #include "console/glavnoe_menu.h"
 #include "console/nastr.h"
 #include "console/spravka.h"
@@ -40,24 +41,15 @@ using namespace pult::test;
 namespace {
 
 
-class Xvfb_Okno : public ::testing::Test {
+class Xvfb_Okno : public Form1_Na_Linii<> {
 protected:
     void SetUp() override
     {
         if (!est_x) GTEST_SKIP() << "no Xvfb or xdotool here";
-        ASSERT_TRUE(kat.Gotov());
-        Sbros_Sostoyaniya();
-        porty = {};
-        porty.soobsh = &zapis;
-        for (const char *f : {"data.dat", "Pult.bmp"})
-            kat.Skopirovat(QStringLiteral(PULT_DATA "/") + QLatin1String(f), QLatin1String(f));
-        form1 = std::make_unique<TForm1>();
-        form1->konec_programmi = [] {};
-        ASSERT_FALSE(oshibka_dat) << zapis.soobsh.join('\n').toStdString();
-        nastr = std::make_unique<TForm_Nastr>();
-        form1->Podkl_Nastr(nastr.get());
-        ASSERT_TRUE(nastr->FormCreate(false)) << zapis.soobsh.join('\n').toStdString();
-        form1->Posle_Kompozicii();
+        ASSERT_NO_FATAL_FAILURE(Form1_Na_Linii::SetUp());
+        Sozdat();
+        ASSERT_FALSE(oshibka_dat) << Tekst_Okon();
+        ASSERT_TRUE(Sozdat_Nastr()) << Tekst_Okon();
         grafik.setWindowFlag(Qt::Window);
         grafik.setWindowTitle(QStringLiteral("График исполненного движения"));
         grafik.resize(400, 300);
@@ -67,21 +59,7 @@ protected:
         form1->activateWindow();
         ASSERT_TRUE(Jdat([&] { return QGuiApplication::focusWindow() == form1->windowHandle(); }));
     }
-    void TearDown() override
-    {
-        nastr.reset();
-        form1.reset();
-        shagi = {};
-        zapis_save_err = nullptr;
-        vosstanovlenie_sostoyaniya = nullptr;
-        porty = {};
-        Sbros_Sostoyaniya();
-    }
 
-    test::TVremenny_Katalog kat;
-    test::TFalsh_Porty zapis;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm_Nastr> nastr;
     QWidget grafik;
 };
 

@@ -4,6 +4,7 @@
  *
  * The test starts an Xvfb of its own; without Xvfb or xdotool on the machine the tests are skipped. */
 #include "console/form1.h"
+#include "form1_na_linii.h"
 #include "console/nastr.h"
 #include "console/shema_vidzhet.h"
 #include "constructor/kons.h"
@@ -46,25 +47,16 @@ void Klik(QPoint p)
 }
 
 
-class Xvfb_Kons : public ::testing::Test {
+class Xvfb_Kons : public Form1_Na_Linii<> {
 protected:
     void SetUp() override
     {
         if (!est_x) GTEST_SKIP() << "no Xvfb or xdotool here";
-        ASSERT_TRUE(kat.Gotov());
-        Sbros_Sostoyaniya();
-        porty = {};
-        porty.soobsh = &zapis;
-        for (const char *f : {"data.dat", "Pult.bmp"})
-            kat.Skopirovat(QStringLiteral(PULT_DATA "/") + QLatin1String(f), QLatin1String(f));
+        ASSERT_NO_FATAL_FAILURE(Form1_Na_Linii::SetUp());
         test_rejim = true;
-        form1 = std::make_unique<TForm1>();
-        form1->konec_programmi = [] {};
-        ASSERT_FALSE(oshibka_dat) << zapis.soobsh.join('\n').toStdString();
-        nastr = std::make_unique<TForm_Nastr>();
-        form1->Podkl_Nastr(nastr.get());
-        ASSERT_TRUE(nastr->FormCreate(false)) << zapis.soobsh.join('\n').toStdString();
-        form1->Posle_Kompozicii();
+        Sozdat();
+        ASSERT_FALSE(oshibka_dat) << Tekst_Okon();
+        ASSERT_TRUE(Sozdat_Nastr()) << Tekst_Okon();
         kons = std::make_unique<TForm_Kons>();
         TForm1::TOkna_Pulta okna;
         okna.kons = kons.get();
@@ -78,13 +70,7 @@ protected:
     void TearDown() override
     {
         kons.reset();
-        nastr.reset();
-        form1.reset();
-        shagi = {};
-        zapis_save_err = nullptr;
-        vosstanovlenie_sostoyaniya = nullptr;
-        porty = {};
-        Sbros_Sostoyaniya();
+        Form1_Na_Linii::TearDown();
     }
     /** The screen point of the middle of a bar of the lamp table that the constructor's window leaves in view;
      *  lamp gets its slot. */
@@ -105,10 +91,6 @@ protected:
         return {};
     }
 
-    test::TVremenny_Katalog kat;
-    test::TFalsh_Porty zapis;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm_Nastr> nastr;
     std::unique_ptr<TForm_Kons> kons;
 };
 
