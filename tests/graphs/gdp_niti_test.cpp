@@ -15,10 +15,10 @@ using test::Pix;
 /** The picture of one thread block's text drawn on the normative sheet (header value 4 as given). */
 QImage Nit(const char *blok, const QByteArray &nit, int vid, const QByteArray &zag = "2,3,12,15,1,10")
 {
-    QByteArray t = test::S_Zagolovkom(test::Tekst_Liniya(), zag);
-    t = test::S_Blokom(t, "Data_Graf_Pass_Ch", "65535\n");
-    t = test::S_Blokom(t, "Data_Graf_Gruz_Ch", "65535\n");
-    t = test::S_Blokom(t, blok, nit + "\n65535\n");
+    QByteArray t = test::S_Zagolovkom(test::Tekst_Fixturi(), zag);
+    t = test::Zamenit_Blok(t, "Data_Graf_Pass_Ch", "65535\n");
+    t = test::Zamenit_Blok(t, "Data_Graf_Gruz_Ch", "65535\n");
+    t = test::Zamenit_Blok(t, blok, nit + "\n65535\n");
     EXPECT_TRUE(test::Zagruzit(t));
     const TRaskladka r = Postroit_Raskladku();
     QImage im(shirina_grafika, r.visota_gdp, QImage::Format_RGB32);

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(kat.Gotov());
-        ASSERT_TRUE(test::Zagruzit(test::Tekst_Liniya()));
+        ASSERT_TRUE(test::Zagruzit(test::Tekst_Fixturi()));
         porti.Podkl();
         tek_chas = 12;
         tek_min = tek_sek = tek_desyat = 0;

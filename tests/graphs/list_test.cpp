@@ -15,7 +15,7 @@ class List : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::Zagruzit(test::Tekst_Liniya()));
+        ASSERT_TRUE(test::Zagruzit(test::Tekst_Fixturi()));
         tek_den = 5;
         tek_mes = 3;
         r = Postroit_Raskladku();
@@ -83,7 +83,7 @@ TEST_F(List, WhiteSheetBandsOverTheGridAndGreyBorders)
 
 TEST_F(List, HeaderValueOneGivesSilverSheets)
 {
-    ASSERT_TRUE(test::Zagruzit(test::S_Zagolovkom(test::Tekst_Liniya(), "2,3,12,15,1,10")));
+    ASSERT_TRUE(test::Zagruzit(test::S_Zagolovkom(test::Tekst_Fixturi(), "2,3,12,15,1,10")));
     r = Postroit_Raskladku();
     const QImage im = Gid();
     EXPECT_EQ(Pix(im, 200, 85), cl_silver);
@@ -133,10 +133,10 @@ void Prov_Punktir(const QImage &im, const std::vector<QPoint> &put)
 TEST_F(List, DottedNormativeLineRunsOnAcrossSegments)
 {
     // Odd train 1: station 1 at 10:00, station 2 passed at 10:20, station 3 arrives 10:30.
-    ASSERT_TRUE(test::Zagruzit(test::S_Blokom(test::Tekst_Liniya(), "Data_Graf_Pass_N",
+    ASSERT_TRUE(test::Zagruzit(test::Zamenit_Blok(test::Tekst_Fixturi(), "Data_Graf_Pass_N",
                                               "1,0,0,0,3,1,1, 1,0,1000, 2,0,1020, 3,1030,1032\n65535\n")));
-    ASSERT_TRUE(test::Zagruzit(test::S_Blokom(
-        test::S_Blokom(test::Tekst_Liniya(), "Data_Graf_Pass_N", "1,0,0,0,3,1,1, 1,0,1000, 2,0,1020, 3,1030,1032\n65535\n"),
+    ASSERT_TRUE(test::Zagruzit(test::Zamenit_Blok(
+        test::Zamenit_Blok(test::Tekst_Fixturi(), "Data_Graf_Pass_N", "1,0,0,0,3,1,1, 1,0,1000, 2,0,1020, 3,1030,1032\n65535\n"),
         "Data_Graf_Pass_Ch", "65535\n")));
     r = Postroit_Raskladku();
     const QImage im = Gid();
@@ -145,8 +145,8 @@ TEST_F(List, DottedNormativeLineRunsOnAcrossSegments)
 
 TEST_F(List, AOneStationThreadIsSkippedAndTheNextStillDrawn)
 {
-    ASSERT_TRUE(test::Zagruzit(test::S_Blokom(
-        test::S_Blokom(test::Tekst_Liniya(), "Data_Graf_Pass_N",
+    ASSERT_TRUE(test::Zagruzit(test::Zamenit_Blok(
+        test::Zamenit_Blok(test::Tekst_Fixturi(), "Data_Graf_Pass_N",
                        "3,0,0,0,1,1,1, 1,0,900\n1,0,0,0,3,1,1, 1,0,1000, 2,0,1020, 3,1030,1032\n65535\n"),
         "Data_Graf_Pass_Ch", "65535\n")));
     r = Postroit_Raskladku();
@@ -161,7 +161,7 @@ TEST_F(List, ThreadBlocksAreCheckedOnceAndBoundedByTheirOwnBlock)
     EXPECT_TRUE(Prov_Niti());
     EXPECT_TRUE(porti.okna.isEmpty());
     // No end marker: the block runs into the next one, which is not read as threads.
-    ASSERT_TRUE(test::Zagruzit(test::S_Blokom(test::Tekst_Liniya(), "Data_Graf_Pass_N",
+    ASSERT_TRUE(test::Zagruzit(test::Zamenit_Blok(test::Tekst_Fixturi(), "Data_Graf_Pass_N",
                                               "1,0,0,0,1,1,1, 3,0,1100, 2,1110,1112, 1,1120,1120\n")));
     porti.Podkl();
     const TNiti n = Prochest_Niti(1);

@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(kat.Gotov());
-        ASSERT_TRUE(test::Zagruzit(test::Tekst_Liniya()));
+        ASSERT_TRUE(test::Zagruzit(test::Tekst_Fixturi()));
         mas_nastr.assign(24, 0);
         tek_chas = 12;
         tek_min = 55;

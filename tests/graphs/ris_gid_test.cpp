@@ -21,7 +21,7 @@ class Ris_Poezda : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::Zagruzit(test::S_Blokom(test::Tekst_Liniya(), "Data_Graf_Pass_N", niti_pass)));
+        ASSERT_TRUE(test::Zagruzit(test::Zamenit_Blok(test::Tekst_Fixturi(), "Data_Graf_Pass_N", niti_pass)));
         r = Postroit_Raskladku();
         im = QImage(shirina_grafika, r.visota_gid, QImage::Format_RGB32);
         im.fill(Cvet(cl_white));

@@ -39,7 +39,7 @@ protected:
     {
         if (!est_x) GTEST_SKIP() << "no Xvfb or xdotool here";
         ASSERT_TRUE(kat.Gotov());
-        ASSERT_TRUE(test::Zagruzit(test::Tekst_Liniya()));
+        ASSERT_TRUE(test::Zagruzit(test::Tekst_Fixturi()));
         mas_nastr.assign(24, 0);
         mas_nastr[9] = 1; // hints on
         tek_chas = 12;
