@@ -3,6 +3,7 @@
 #include "constructor/yadro/izmerenie.h"
 #include "display/kompoziciya.h"
 #include "display/lampi.h"
+#include "rodnaya_liniya.h"
 #include "falsh_porty.h"
 #include "model/dannie.h"
 #include "model/globals.h"
@@ -17,29 +18,7 @@ namespace pult::test {
 
 namespace {
 
-class RodnayaLiniyaKons : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!QFile::exists(QStringLiteral(PULT_DATA "/data.dat"))) GTEST_SKIP() << "no bundled data.dat";
-        porty.soobsh = &fp;
-        porty.ekran = &fp;
-        bilo_ = Rabochii_Katalog();
-        Ust_Rabochii_Katalog(QStringLiteral(PULT_DATA));
-        Sbros_Sostoyaniya();
-        ASSERT_TRUE(Chtenie_Dannih() && Prov_Nalichiya_Blokov() && Postroenie_Tablic())
-            << fp.soobsh.join('\n').toStdString();
-        mas_nastr[19] = 1;
-    }
-    void TearDown() override
-    {
-        if (!bilo_.isEmpty()) Ust_Rabochii_Katalog(bilo_);
-        porty = {};
-        Sbros_Sostoyaniya();
-    }
-    TFalsh_Porty fp;
-    QString bilo_;
-};
+class RodnayaLiniyaKons : public Rodnaya_Liniya {};
 
 TEST_F(RodnayaLiniyaKons, EveryLampOfTheTableSitsOnItsGlyphInEveryView)
 {
@@ -48,7 +27,7 @@ TEST_F(RodnayaLiniyaKons, EveryLampOfTheTableSitsOnItsGlyphInEveryView)
             SCOPED_TRACE(testing::Message() << "view " << v << (vse ? ", all block sections" : ""));
             mas_nastr[19] = static_cast<uint8_t>(v);
             mas_nastr[23] = static_cast<uint8_t>(vse);
-            ASSERT_TRUE(ProrisMnemoshemi()) << fp.soobsh.join('\n').toStdString();
+            ASSERT_TRUE(ProrisMnemoshemi()) << Tekst_Okon();
             const TProv_Koord r = ProvKoord();
             EXPECT_TRUE(r.verno) << "lamp " << r.lamp << ": " << r.tekst.toStdString();
             const uint32_t bl = nach_data_graph_lamp();

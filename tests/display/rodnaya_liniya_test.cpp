@@ -5,6 +5,7 @@
 #include "display/lampi.h"
 #include "display/palitra.h"
 #include "fixtura.h"
+#include "rodnaya_liniya.h"
 #include "model/dannie.h"
 #include "model/tablici.h"
 #include "platform/sys/sistema.h"
@@ -17,40 +18,25 @@ using namespace pult;
 
 namespace {
 
-class RodnayaLiniya : public ::testing::Test {
+/** The bundled line with the diagram's background colour of a fresh start. */
+class RodnayaLiniya : public test::Rodnaya_Liniya {
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(QStringLiteral(PULT_DATA "/data.dat"))) GTEST_SKIP() << "no bundled data.dat";
-        porty.soobsh = &fp;
-        porty.ekran = &fp;
-        bilo_ = Rabochii_Katalog();
-        Ust_Rabochii_Katalog(QStringLiteral(PULT_DATA));
-        Sbros_Sostoyaniya();
-        ASSERT_TRUE(Chtenie_Dannih());
-        ASSERT_TRUE(Prov_Nalichiya_Blokov());
-        ASSERT_TRUE(Postroenie_Tablic());
-        mas_nastr[19] = 1;
+        ASSERT_NO_FATAL_FAILURE(Rodnaya_Liniya::SetUp());
+        if (IsSkipped()) return;
         mas_nastr[20] = 80; mas_nastr[21] = 128; mas_nastr[22] = 80;
     }
-    void TearDown() override
-    {
-        if (!bilo_.isEmpty()) Ust_Rabochii_Katalog(bilo_);
-        porty.soobsh = nullptr;
-        porty.ekran = nullptr;
-    }
-    test::TFalsh_Porty fp;
-    QString bilo_;
 };
 
 TEST_F(RodnayaLiniya, EveryViewComposesWithoutDataErrors)
 {
-    EXPECT_TRUE(Prov_Lamp_Dannih()) << fp.soobsh.join(QStringLiteral("\n")).toStdString();
+    EXPECT_TRUE(Prov_Lamp_Dannih()) << Tekst_Okon();
     for (int v = 1; v <= Kol_Vidov(); ++v)
         for (int vse : {0, 1}) {
             mas_nastr[19] = static_cast<uint8_t>(v);
             mas_nastr[23] = static_cast<uint8_t>(vse);
-            ASSERT_TRUE(ProrisMnemoshemi()) << "view " << v << ": " << fp.soobsh.join(QStringLiteral("\n")).toStdString();
+            ASSERT_TRUE(ProrisMnemoshemi()) << "view " << v << ": " << Tekst_Okon();
             const TVid_Mnemo m = Vid_Mnemo(v);
             EXPECT_EQ(image_mnem.size(), QSize(m.shir, m.vis - 1));
             Ust_Cvet_Fon();
@@ -63,7 +49,7 @@ TEST_F(RodnayaLiniya, EveryViewComposesWithoutDataErrors)
                 EXPECT_TRUE(x > 0 && x < m.shir && y > 0 && y < m.vis - 1) << "slot " << slot << " view " << v;
             }
         }
-    EXPECT_TRUE(fp.soobsh.isEmpty()) << fp.soobsh.join(QStringLiteral("\n")).toStdString();
+    EXPECT_TRUE(fp.soobsh.isEmpty()) << Tekst_Okon();
 }
 
 TEST_F(RodnayaLiniya, LampsRepaintAndReturnToTheComposedPicture)
