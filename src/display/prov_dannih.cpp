@@ -4,6 +4,7 @@
 #include "display/kompoziciya.h"
 
 #include "model/globals.h"
+#include "model/prov_linii.h"
 #include "model/porty.h"
 #include "model/tablici.h"
 #include "platform/sys/sistema.h"
@@ -14,9 +15,7 @@ namespace pult {
 
 namespace {
 
-struct ENeverno {
-    QString tekst;
-};
+using ENeverno = ENeverno_Dannie;
 
 constexpr int max_vid = 8192; ///< the largest view width and height
 
@@ -140,36 +139,13 @@ void Proverit()
 
 bool Prov_Pult_Bmp()
 {
-    const QImage pult(Put_Faila(QStringLiteral("Pult.bmp")));
-    try {
+    return Prov_Dannih([] {
+        const QImage pult(Put_Faila(QStringLiteral("Pult.bmp")));
         if (pult.isNull()) throw ENeverno{QStringLiteral("Не удалось прочитать файл Pult.bmp")};
         Proverit_Pult(pult);
-    } catch (const ENeverno &e) {
-        oshibka_dat = true;
-        Soobsh_Oshibka(QStringLiteral("Ошибка данных"), e.tekst);
-        return false;
-    } catch (const EPult &e) {
-        oshibka_dat = true;
-        Soobsh_Oshibka(QStringLiteral("Ошибка данных"), e.Tekst());
-        return false;
-    }
-    return true;
+    });
 }
 
-bool Prov_Lamp_Dannih()
-{
-    try {
-        Proverit();
-    } catch (const ENeverno &e) {
-        oshibka_dat = true;
-        Soobsh_Oshibka(QStringLiteral("Ошибка данных"), e.tekst);
-        return false;
-    } catch (const EPult &e) {
-        oshibka_dat = true;
-        Soobsh_Oshibka(QStringLiteral("Ошибка данных"), e.Tekst());
-        return false;
-    }
-    return true;
-}
+bool Prov_Lamp_Dannih() { return Prov_Dannih(Proverit); }
 
 } // namespace pult

@@ -22,11 +22,7 @@ constexpr int max_sekz_marsh = 10;
 /** The duty officers' switch groups a section's switch word may name (100 .. 115). */
 constexpr int kol_grupp_str = 16;
 
-struct ENeverno {
-    QString tekst;
-};
-
-[[noreturn]] void Neverno(const QString &tekst) { throw ENeverno{tekst}; }
+[[noreturn]] void Neverno(const QString &tekst) { throw ENeverno_Dannie{tekst}; }
 
 QString Imya(Blok b) { return QString::fromLatin1(Imya_Bloka(b)); }
 
@@ -213,16 +209,18 @@ bool Prov_Blokov_Do_Tablic()
     return true;
 }
 
-bool Prov_Dannih_Linii()
+bool Prov_Dannih(const std::function<void()> &proverka)
 {
     try {
-        Proverit();
-    } catch (const ENeverno &e) {
+        proverka();
+    } catch (const ENeverno_Dannie &e) {
         return Oshibka_Dannih(e.tekst);
     } catch (const EPult &e) {
         return Oshibka_Dannih(e.Tekst());
     }
     return true;
 }
+
+bool Prov_Dannih_Linii() { return Prov_Dannih(Proverit); }
 
 } // namespace pult

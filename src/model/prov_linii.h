@@ -3,7 +3,19 @@
  *  step in the middle of a run. */
 #pragma once
 
+#include <QString>
+#include <functional>
+
 namespace pult {
+
+/** A fault that a start-up check of the line data finds: the text of its box. */
+struct ENeverno_Dannie {
+    QString tekst;
+};
+
+/** Runs a start-up check that throws ENeverno_Dannie (or a helper's EPult) at the first fault it finds. A fault
+ *  shows its box "Ошибка данных", sets oshibka_dat and gives false. */
+bool Prov_Dannih(const std::function<void()> &proverka);
 
 /** The checks before the tables are built: no block starts inside the header, and the counted drawing
  *  blocks (Data_Graph_Vid, Data_Graph_Fragm, Data_Graph_Lamp) hold all the records their counts name.
