@@ -14,24 +14,13 @@
 #include "model/porty.h"
 #include "model/tablici.h"
 #include "platform/sys/sistema.h"
+#include "zagruzka_linii.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace pult::test {
-
-/** Loads a line data file into the shared state, every switch and line section at rest. */
-inline bool Zagruzit_Liniyu_DSP(const QString &put)
-{
-    Sbros_Sostoyaniya();
-    QFile f(put);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    if (!Chtenie_Dannih_Iz(f.readAll()) || !Prov_Nalichiya_Blokov() || !Postroenie_Tablic()) return false;
-    for (size_t i = 1; i < Strel.Count(); ++i) Strel.Item(i).polojenie_cel = 2;
-    for (size_t k = 1; k < Pereg.Count(); ++k) Pereg.Item(k).napr_ab_cel = 2;
-    return true;
-}
 
 /** Every test starts on the bundled line at 12:00:00.0 with the simulation running. */
 class DSP_Liniya : public ::testing::Test {
@@ -42,7 +31,7 @@ protected:
     {
         if (!QFileInfo::exists(QStringLiteral(PULT_DATA "/data.dat"))) GTEST_SKIP() << "no bundled line";
         shagi = TShagi{};
-        ASSERT_TRUE(Zagruzit_Liniyu_DSP(QStringLiteral(PULT_DATA "/data.dat")));
+        ASSERT_TRUE(Zagruzit_Fail(QStringLiteral(PULT_DATA "/data.dat")));
         porti.Ochistit();
         porti.selektor.clear();
         porti.pri_okne = nullptr;

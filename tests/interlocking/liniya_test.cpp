@@ -15,7 +15,7 @@ protected:
     {
         if (!QFileInfo::exists(QStringLiteral(PULT_DATA "/data.dat"))) GTEST_SKIP() << "no bundled line";
         shagi = TShagi{};
-        ASSERT_TRUE(Zagruzit_Liniyu(QStringLiteral(PULT_DATA "/data.dat")));
+        ASSERT_TRUE(Zagruzit_Fail(QStringLiteral(PULT_DATA "/data.dat")));
         porty.soobsh = &porti;
         porty.zvuk = &porti;
         porty.ekran = &porti;

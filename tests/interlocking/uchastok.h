@@ -19,22 +19,13 @@
 #include "model/porty.h"
 #include "model/tablici.h"
 #include "model/topologiya.h"
+#include "zagruzka_linii.h"
 
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace pult::test {
-
-/** Loads a line data file of the fixtures into the shared state as start-up builds it (every switch and line
- *  section at rest). */
-inline bool Zagruzit_Liniyu(const QString &put)
-{
-    Sbros_Sostoyaniya();
-    QFile f(put);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    return Chtenie_Dannih_Iz(f.readAll()) && Prov_Nalichiya_Blokov() && Postroenie_Tablic();
-}
 
 /** Section states and lamp numbers of the fixture. */
 namespace F {
@@ -52,7 +43,7 @@ protected:
     void Nachat()
     {
         shagi = TShagi{};
-        ASSERT_TRUE(Zagruzit_Liniyu(QStringLiteral(PULT_FIXTURES "/tri_stanzii.dat")));
+        ASSERT_TRUE(Zagruzit_Fail(QStringLiteral(PULT_FIXTURES "/tri_stanzii.dat")));
         porty.soobsh = &porti;
         porty.zvuk = &porti;
         porty.ekran = &porti;

@@ -7,6 +7,7 @@
 #include "model/porty.h"
 #include "model/tablici.h"
 #include "model/topologiya.h"
+#include "zagruzka_linii.h"
 
 #include <QFile>
 #include <QStringList>
@@ -38,14 +39,6 @@ inline QByteArray Zamenit_Blok(QByteArray tekst, const char *imya, const QByteAr
     kon = kon < 0 ? tekst.size() : kon + 1;
     tekst.replace(nach, kon - nach, soderzhimoe);
     return tekst;
-}
-
-/** Reads a data text into a fresh shared state: reading, presence check and table build, as start-up
- *  does them; false at the first error. */
-inline bool Zagruzit(const QByteArray &tekst)
-{
-    Sbros_Sostoyaniya();
-    return Chtenie_Dannih_Iz(tekst) && Prov_Nalichiya_Blokov() && Postroenie_Tablic();
 }
 
 /** Every test starts on a fresh state with the message port recorded and the simulation running. */

@@ -12,6 +12,7 @@
 #include "platform/sys/sistema.h"
 #include "traffic/formirovanie.h"
 #include "traffic/ochered.h"
+#include "zagruzka_linii.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,20 +35,6 @@ struct TPorty_Formir : TFalsh_Porty {
         return 0;
     }
 };
-
-/** Loads a data file into a fresh state, every switch and line section at rest. */
-inline bool Zagruzit_Fail(const QString &put, const std::function<QByteArray(QByteArray)> &pravka = {})
-{
-    Sbros_Sostoyaniya();
-    QFile f(put);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    QByteArray t = f.readAll();
-    if (pravka) t = pravka(t);
-    if (!Chtenie_Dannih_Iz(t) || !Prov_Nalichiya_Blokov() || !Postroenie_Tablic()) return false;
-    for (size_t i = 1; i < Strel.Count(); ++i) Strel.Item(i).polojenie_cel = 2;
-    for (size_t k = 1; k < Pereg.Count(); ++k) Pereg.Item(k).napr_ab_cel = 2;
-    return true;
-}
 
 /** Every test starts on the bundled line at 12:00:00.0 on 1 January, the simulation running, seed fixed. */
 class Formir : public ::testing::Test {

@@ -18,6 +18,7 @@
 #include "model/topologiya.h"
 #include "platform/sys/sistema.h"
 #include "traffic/dvizhenie.h"
+#include "zagruzka_linii.h"
 
 #include <QFile>
 #include <QMap>
@@ -83,12 +84,7 @@ protected:
     void Nachat(const TDopolnenie &d)
     {
         shagi = TShagi{};
-        Sbros_Sostoyaniya();
-        ASSERT_TRUE(Chtenie_Dannih_Iz(Tekst_Linii(d)));
-        ASSERT_TRUE(Prov_Nalichiya_Blokov());
-        ASSERT_TRUE(Postroenie_Tablic());
-        for (size_t i = 1; i < Strel.Count(); ++i) Strel.Item(i).polojenie_cel = 2;
-        for (size_t k = 1; k < Pereg.Count(); ++k) Pereg.Item(k).napr_ab_cel = 2;
+        ASSERT_TRUE(Zagruzit(Tekst_Linii(d)));
         porti.Podkl();
         Podkl_Dvizhenie();
         Randomize(7);
