@@ -14,6 +14,7 @@
 #include "model/porty.h"
 #include "model/tablici.h"
 #include "platform/sys/sistema.h"
+#include "pomoshniki_pulta.h"
 #include "zagruzka_linii.h"
 
 #include <QFile>
@@ -23,7 +24,7 @@
 namespace pult::test {
 
 /** Every test starts on the bundled line at 12:00:00.0 with the simulation running. */
-class DSP_Liniya : public ::testing::Test {
+class DSP_Liniya : public ::testing::Test, protected Pomoshniki_Pulta {
 protected:
     TSelektor_Porty porti;
 
@@ -39,11 +40,7 @@ protected:
         porti.Podkl();
         Podkl_Zavisimosti();
         Podkl_DSP();
-        knopka_najata = false;
-        vizov_zadan_dsp = false;
-        tek_chas = 12;
-        tek_min = tek_sek = tek_desyat = 0;
-        timer1_vkl = true;
+        V_Polden();
         Randomize(12345);
     }
     void TearDown() override
@@ -52,24 +49,9 @@ protected:
         shagi = TShagi{};
     }
 
-    /** Runs n simulated steps of 100 ms. */
-    static void Shagi(int n)
-    {
-        for (int i = 0; i < n; ++i) Shag_Modeli();
-    }
-    /** Presses and releases a console button. */
-    static void Knopka(int n, bool shift = false)
-    {
-        Najat_Knopku(n, shift);
-        Otpustit_Knopku();
-    }
-    static int Sekz(int s) { return sost_sekz[static_cast<size_t>(s)]; }
-    static int Lampa(int l) { return sost_lamp[static_cast<size_t>(l)]; }
-    static void Ust(int s, int a) { sost_sekz[static_cast<size_t>(s)] = static_cast<uint8_t>(a); }
     static void Ust_Lampu(int l, int a) { sost_lamp[static_cast<size_t>(l)] = static_cast<uint8_t>(a); }
     static TRec_Stanz &St(int s) { return Stanz.Item(static_cast<size_t>(s)); }
     static TRec_Zadan_DSP &Slot(int i) { return Zadan_DSP.Item(static_cast<size_t>(i)); }
-    static TRec_Pereg &Per(int k) { return Pereg.Item(static_cast<size_t>(k)); }
 };
 
 } // namespace pult::test

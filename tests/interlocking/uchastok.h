@@ -19,6 +19,7 @@
 #include "model/porty.h"
 #include "model/tablici.h"
 #include "model/topologiya.h"
+#include "pomoshniki_pulta.h"
 #include "zagruzka_linii.h"
 
 #include <QFile>
@@ -34,7 +35,7 @@ constexpr int tablichka_2 = 8; ///< the name-plate lamp of station 2
 } // namespace F
 
 /** Every test starts on the fixture line at 12:00:00.0 with the simulation running. */
-class Uchastok : public ::testing::Test {
+class Uchastok : public ::testing::Test, protected Pomoshniki_Pulta {
 protected:
     TFalsh_Porty porti;
 
@@ -49,12 +50,8 @@ protected:
         porty.ekran = &porti;
         ASSERT_TRUE(Prov_Tablic_Marsh());
         Podkl_Zavisimosti();
-        knopka_najata = false;
-        vizov_zadan_dsp = false;
         Otkrit_Zadan_DSP = nullptr;
-        tek_chas = 12;
-        tek_min = tek_sek = tek_desyat = 0;
-        timer1_vkl = true;
+        V_Polden();
     }
     void TearDown() override
     {
@@ -62,17 +59,6 @@ protected:
         shagi = TShagi{};
     }
 
-    /** Runs n simulated steps of 100 ms. */
-    static void Shagi(int n)
-    {
-        for (int i = 0; i < n; ++i) Shag_Modeli();
-    }
-    /** Presses and releases a console button. */
-    static void Knopka(int n, bool shift = false)
-    {
-        Najat_Knopku(n, shift);
-        Otpustit_Knopku();
-    }
     /** Presses and releases the route keys of a pair at the selected station. */
     static void Para(int a, int b)
     {
@@ -88,11 +74,7 @@ protected:
         if (rejim) Knopka(rejim);
         Para(a, b);
     }
-    static int Sekz(int s) { return sost_sekz[static_cast<size_t>(s)]; }
-    static int Lampa(int l) { return sost_lamp[static_cast<size_t>(l)]; }
-    static void Ust(int s, int a) { sost_sekz[static_cast<size_t>(s)] = static_cast<uint8_t>(a); }
     static TRec_Strel &Str(int n) { return Strel.Item(static_cast<size_t>(n)); }
-    static TRec_Pereg &Per(int k) { return Pereg.Item(static_cast<size_t>(k)); }
     static bool Mig(int i) { return sost_mig_lamp[static_cast<size_t>(i)] != 0; }
 };
 
