@@ -15,6 +15,8 @@
 #include "platform/sys/oshibka.h"
 #include "platform/sys/sistema.h"
 
+#include "vremya_cpu.h"
+
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
@@ -23,17 +25,6 @@
 #include <ctime>
 
 using namespace pult;
-
-namespace {
-
-double Vremya_CPU()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {

@@ -10,6 +10,8 @@
 #include "model/globals.h"
 #include "platform/sys/sistema.h"
 
+#include "vremya_cpu.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
@@ -21,14 +23,6 @@
 using namespace pult;
 
 namespace {
-
-/** CPU time of this process in seconds. */
-double Vremya_CPU()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 /** The folder of the line: the argument, the working directory when it holds data.dat, else the bundled line. */
 QString Vibor_Kataloga(int argc, char **argv)

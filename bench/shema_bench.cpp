@@ -16,6 +16,8 @@
 #include "model/tablici.h"
 #include "platform/sys/sistema.h"
 
+#include "vremya_cpu.h"
+
 #include <QApplication>
 #include <QScrollArea>
 #include <cstdio>
@@ -25,13 +27,6 @@
 using namespace pult;
 
 namespace {
-
-double Vremya_CPU()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 /** Counts the paint events of the diagram. */
 class TShema_Schet : public TShema_Vidzhet {
