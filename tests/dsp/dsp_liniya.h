@@ -11,6 +11,7 @@
 #include "interlocking/zavisimosti.h"
 #include "model/dannie.h"
 #include "model/globals.h"
+#include "model/poezd.h"
 #include "model/porty.h"
 #include "model/tablici.h"
 #include "platform/sys/sistema.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace pult::test {
 
@@ -52,6 +54,18 @@ protected:
     static void Ust_Lampu(int l, int a) { sost_lamp[static_cast<size_t>(l)] = static_cast<uint8_t>(a); }
     static TRec_Stanz &St(int s) { return Stanz.Item(static_cast<size_t>(s)); }
     static TRec_Zadan_DSP &Slot(int i) { return Zadan_DSP.Item(static_cast<size_t>(i)); }
+    /** A train of kind 1 in direction napr with its head (and tail) on section s; the section's state is left
+     *  as it is. */
+    static TRec_Poezd &Poezd_Na(int s, int napr, int nom, int naznach = 0)
+    {
+        auto p = std::make_unique<TRec_Poezd>();
+        p->vid_sostav = 1;
+        p->napr = static_cast<uint8_t>(napr);
+        p->sekz_gol = p->sekz_hv = static_cast<uint16_t>(s);
+        p->nom_poezd = static_cast<uint16_t>(nom);
+        p->stanz_naznach = static_cast<uint8_t>(naznach);
+        return Poezd.Item(Poezd.Add(std::move(p)));
+    }
 };
 
 } // namespace pult::test

@@ -8,19 +8,7 @@
 
 namespace pult::test {
 
-class Proverka : public DSP_Liniya {
-protected:
-    static TRec_Poezd &Poezd_Na(int s, int napr, int nom, int naznach)
-    {
-        auto p = std::make_unique<TRec_Poezd>();
-        p->vid_sostav = 1;
-        p->napr = static_cast<uint8_t>(napr);
-        p->sekz_gol = p->sekz_hv = static_cast<uint16_t>(s);
-        p->nom_poezd = static_cast<uint16_t>(nom);
-        p->stanz_naznach = static_cast<uint8_t>(naznach);
-        return Poezd.Item(Poezd.Add(std::move(p)));
-    }
-};
+using Proverka = DSP_Liniya;
 
 /** The dialog's check (mode 0) at station 3, by what stands on track 3 and on the line. */
 TEST_F(Proverka, DialogRefusalsAndAcceptance)

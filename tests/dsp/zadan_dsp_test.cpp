@@ -24,15 +24,9 @@ protected:
     /** A train of kind 1 with its head (and tail) on section s, the section occupied in its direction. */
     static TRec_Poezd &Poezd_Na(int s, int napr, int nom, int naznach = 0)
     {
-        auto p = std::make_unique<TRec_Poezd>();
-        p->vid_sostav = 1;
-        p->napr = static_cast<uint8_t>(napr);
-        p->sekz_gol = p->sekz_hv = static_cast<uint16_t>(s);
-        p->nom_poezd = static_cast<uint16_t>(nom);
-        p->stanz_naznach = static_cast<uint8_t>(naznach);
-        const size_t i = Poezd.Add(std::move(p));
+        TRec_Poezd &p = DSP_Liniya::Poezd_Na(s, napr, nom, naznach);
         Ust(s, napr == 1 ? 1 : 2);
-        return Poezd.Item(i);
+        return p;
     }
     /** Steps until the next tenth 0 has been worked (the phase of the tasks here). */
     static void Do_Desyati_0()
