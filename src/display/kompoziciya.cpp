@@ -6,6 +6,7 @@
 #include "display/palitra.h"
 #include "model/globals.h"
 #include "model/porty.h"
+#include "model/prov_linii.h"
 #include "model/tablici.h"
 #include "platform/sys/sistema.h"
 
@@ -19,11 +20,6 @@ TVid_Mnemo vid_mnemo;
 namespace {
 
 constexpr int max_razmer = 16384; ///< a view larger than this is a data fault, not a picture to allocate
-
-/** A data fault found while composing: shown once by the caller. */
-struct EKompoz {
-    QString tekst;
-};
 
 /** A signed offset of the drawing blocks: 1000 and above mean negative. */
 int So_Znakom(int v) { return v < 1000 ? v : -(v - 1000); }
@@ -41,17 +37,11 @@ std::array<int, 4> Vid_Stanz(int I, int v)
     return {Dat(z), Dat(z + 1), Dat(z + 2), Dat(z + 3)};
 }
 
-void Oshibka_Dannih(const QString &tekst)
-{
-    oshibka_dat = true;
-    Soobsh_Oshibka(QStringLiteral("Ошибка данных"), tekst);
-}
-
 /** Places lamp slot n; a slot outside the lamp table is a data fault, a point off the picture stays unplaced. */
 void Ust_Slot(int n, int x, int y, int w)
 {
     if (n < 0 || n >= kol_lamp)
-        throw EKompoz{QStringLiteral("Мнемосхема: лампа №%1 вне таблицы ламп (всего %2)").arg(n).arg(kol_lamp)};
+        throw ENeverno_Dannie{QStringLiteral("Мнемосхема: лампа №%1 вне таблицы ламп (всего %2)").arg(n).arg(kol_lamp)};
     const size_t k = 3u * static_cast<size_t>(n);
     if (x <= 0 || y <= 0 || x > 65535 || y > 65535) {
         lamp_koord[k] = lamp_koord[k + 1] = lamp_koord[k + 2] = 0;
@@ -236,7 +226,7 @@ void Peregoni(int W, int v, bool vse_tochki)
     const int N = Kol_Stanz();
     auto yakor = [&](int kod) -> std::array<int, 4> {
         if (kod < 1 || kod > N)
-            throw EKompoz{QStringLiteral("Data_Graph_Peregon: станция %1 вне списка станций").arg(kod)};
+            throw ENeverno_Dannie{QStringLiteral("Data_Graph_Peregon: станция %1 вне списка станций").arg(kod)};
         return Vid_Stanz(kod - 1, v);
     };
     Prohod_Bloka(Blok::Graph_Peregon, nach_data_graph_peregon(), 12, "ProrisMnemoshemi", [&](uint32_t z) {
@@ -267,18 +257,6 @@ void Peregoni(int W, int v, bool vse_tochki)
         if (p.P[6] == 1) Blok_Uchastki(p, W, vse_tochki);
         Strelki(p, W, vse_tochki);
     });
-}
-
-/** Width M of station I's name: the first column of band row 10I in the marker colour of pixel (0, 9). */
-int Shir_Imeni(const QImage &pult, int I)
-{
-    const int y = 10 * I;
-    if (y + 8 >= pult.height() || pult.height() < 10)
-        throw EKompoz{QStringLiteral("Pult.bmp: нет полосы названия станции №%1").arg(I + 1)};
-    const QRgb metka = pult.pixel(0, 9);
-    for (int x = 0; x < pult.width(); ++x)
-        if (pult.pixel(x, y) == metka) return x;
-    throw EKompoz{QStringLiteral("Pult.bmp: в полосе названия станции №%1 нет отметки ширины").arg(I + 1)};
 }
 
 void Stanciya(const QImage &pult, int I, int v, int W)
@@ -341,6 +319,17 @@ void Stanciya(const QImage &pult, int I, int v, int W)
 
 } // namespace
 
+int Shir_Imeni(const QImage &pult, int I)
+{
+    const int y = 10 * I;
+    if (y + 8 >= pult.height() || pult.height() < 10)
+        throw ENeverno_Dannie{QStringLiteral("Pult.bmp: нет полосы названия станции №%1").arg(I + 1)};
+    const QRgb metka = pult.pixel(0, 9);
+    for (int x = 0; x < pult.width(); ++x)
+        if (pult.pixel(x, y) == metka) return x;
+    throw ENeverno_Dannie{QStringLiteral("Pult.bmp: в полосе названия станции №%1 нет отметки ширины").arg(I + 1)};
+}
+
 int Kol_Vidov() { return Dat(nach_data_graph_vid()); }
 
 TVid_Mnemo Vid_Mnemo(int v)
@@ -390,12 +379,13 @@ QPoint Polozh_Label_Pause(int shir)
 
 bool Sostavit_Mnemoshemu(const QImage &pult_ish)
 {
-    try {
+    // A drawing block shorter than its records (EPult) is a fault of the data too, not of the program.
+    const bool ok = Prov_Dannih([&] {
         const int v = Nomer_Vida();
         vid_mnemo = Vid_Mnemo(v);
         const int W = vid_mnemo.shir, H = vid_mnemo.vis;
         if (W < 1 || H < 2 || W > max_razmer || H > max_razmer)
-            throw EKompoz{QStringLiteral("Data_Graph_Vid: недопустимый размер вида %1 x %2").arg(W).arg(H)};
+            throw ENeverno_Dannie{QStringLiteral("Data_Graph_Vid: недопустимый размер вида %1 x %2").arg(W).arg(H)};
         QImage pult = pult_ish.format() == QImage::Format_Indexed8
                           ? pult_ish
                           : pult_ish.convertToFormat(QImage::Format_Indexed8, Palitra_Standart(), Qt::ThresholdDither);
@@ -411,21 +401,10 @@ bool Sostavit_Mnemoshemu(const QImage &pult_ish)
         const bool vse = mas_nastr.size() > 23 && mas_nastr[23] != 0;
         for (int I = 0; I < Kol_Stanz(); ++I) Stanciya(pult, I, v, W);
         Peregoni(W, v, vse);
-    } catch (const EKompoz &e) {
-        Oshibka_Dannih(e.tekst);
-        Otmetit_Vse();
-        Obnovit_Ekran();
-        return false;
-    } catch (const EPult &e) {
-        // A drawing block shorter than its records: a fault of the data, not of the program.
-        Oshibka_Dannih(e.Tekst());
-        Otmetit_Vse();
-        Obnovit_Ekran();
-        return false;
-    }
+    });
     Otmetit_Vse();
     Obnovit_Ekran();
-    return true;
+    return ok;
 }
 
 bool ProrisMnemoshemi()

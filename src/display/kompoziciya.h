@@ -29,6 +29,11 @@ int Nomer_Vida();
 /** The built-in sprite sheet (90 x 105, indexed, standard palette). */
 const QImage &Sprait_List();
 
+/** Width M of station I's name in the picture pult (Pult.bmp): the first column of name band row 10I in the
+ *  marker colour of pixel (0, 9). A picture without the band or without its marker throws ENeverno_Dannie
+ *  (model/prov_linii.h) with the fault's text. */
+int Shir_Imeni(const QImage &pult, int I);
+
 /** Checks at start-up that every lamp slot, section number and flash index the data names lies in its table;
  *  the first fault is shown as a data error ("Ошибка данных") and false returned. */
 bool Prov_Lamp_Dannih();

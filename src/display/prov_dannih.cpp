@@ -19,18 +19,6 @@ using ENeverno = ENeverno_Dannie;
 
 constexpr int max_vid = 8192; ///< the largest view width and height
 
-/** The name band of station I: its width M, from the first pixel of row 10I in the colour of pixel (0, 9). */
-int Shir_Imeni(const QImage &pult, int I)
-{
-    const int y = 10 * I;
-    if (pult.height() < 10 || y + 8 >= pult.height())
-        throw ENeverno{QStringLiteral("Pult.bmp: нет полосы названия станции №%1").arg(I + 1)};
-    const QRgb metka = pult.pixel(0, 9);
-    for (int x = 0; x < pult.width(); ++x)
-        if (pult.pixel(x, y) == metka) return x;
-    throw ENeverno{QStringLiteral("Pult.bmp: в полосе названия станции №%1 нет отметки ширины").arg(I + 1)};
-}
-
 void Proverit_Pult(const QImage &pult)
 {
     const QRect ves(0, 0, pult.width(), pult.height());

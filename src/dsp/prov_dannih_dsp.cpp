@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "model/pomoshniki.h"
 #include "model/porty.h"
+#include "model/prov_linii.h"
 #include "model/tablici.h"
 
 namespace pult {
@@ -23,13 +24,6 @@ constexpr int sekzii[] = {1,   8,   9,   14,  15,  16,  19,  50,  51,  71,  78, 
 /** Lamps the automation names by number. */
 constexpr int lampi[] = {270, 271, 288, 289, 298, 299, 307, 308, 309, 311, 312, 344,
                          605, 606, 607, 608, 609, 610, 611, 612};
-
-bool Oshibka_Dannih(const QString &tekst)
-{
-    oshibka_dat = true;
-    Soobsh_Oshibka(QStringLiteral("Ошибка данных"), tekst);
-    return false;
-}
 
 } // namespace
 

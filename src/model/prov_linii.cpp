@@ -182,15 +182,14 @@ void Proverit()
     Prov_Gr_Str();
 }
 
-/** The checks' common ending: the box, the flag. */
+} // namespace
+
 bool Oshibka_Dannih(const QString &tekst)
 {
     oshibka_dat = true;
     Soobsh_Oshibka(QStringLiteral("Ошибка данных"), tekst);
     return false;
 }
-
-} // namespace
 
 bool Prov_Blokov_Do_Tablic()
 {

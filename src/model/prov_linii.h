@@ -13,6 +13,9 @@ struct ENeverno_Dannie {
     QString tekst;
 };
 
+/** A start-up check's ending on a fault: the box "Ошибка данных" with tekst, oshibka_dat set; false. */
+bool Oshibka_Dannih(const QString &tekst);
+
 /** Runs a start-up check that throws ENeverno_Dannie (or a helper's EPult) at the first fault it finds. A fault
  *  shows its box "Ошибка данных", sets oshibka_dat and gives false. */
 bool Prov_Dannih(const std::function<void()> &proverka);

@@ -160,6 +160,13 @@ const Sluchai sluchai[] = {
      "Ошибка данных", "Data_Graph_Vid: недопустимый размер вида 1: 65534 x 65534"},
     {"a Pult.bmp that cannot be read", [](TDannie &, QImage &p) { p = QImage(); }, "Ошибка данных",
      "Не удалось прочитать файл Pult.bmp"},
+    {"a station's name band without its width marker",
+     [](TDannie &, QImage &p) {
+         const uint metka = p.pixelIndex(0, 9);
+         for (int x = 0; x < p.width(); ++x)
+             if (p.pixelIndex(x, 0) == metka) p.setPixel(x, 0, metka == 0 ? 1 : 0);
+     },
+     "Ошибка данных", "Pult.bmp: в полосе названия станции №1 нет отметки ширины"},
 };
 
 /** An empty working directory, into which each case writes its spoilt files. */
