@@ -4,6 +4,7 @@
  *
  * The test starts an Xvfb of its own; without Xvfb or xdotool on the machine the tests are skipped. */
 #include "console/form1.h"
+#include "form1_na_linii.h"
 #include "console/klik_shemi.h"
 #include "console/nastr.h"
 #include "console/zadan_dsp_okno.h"
@@ -28,24 +29,15 @@ using namespace pult::test;
 
 namespace {
 
-class Xvfb_Zadan : public ::testing::Test {
+class Xvfb_Zadan : public Form1_Na_Linii<> {
 protected:
     void SetUp() override
     {
         if (!est_x) GTEST_SKIP() << "no Xvfb or xdotool here";
-        ASSERT_TRUE(kat.Gotov());
-        Sbros_Sostoyaniya();
-        porty = {};
-        porty.soobsh = &zapis;
-        for (const char *f : {"data.dat", "Pult.bmp"})
-            kat.Skopirovat(QStringLiteral(PULT_DATA "/") + QLatin1String(f), QLatin1String(f));
-        form1 = std::make_unique<TForm1>();
-        form1->konec_programmi = [] {};
-        ASSERT_FALSE(oshibka_dat) << zapis.soobsh.join('\n').toStdString();
-        nastr = std::make_unique<TForm_Nastr>();
-        form1->Podkl_Nastr(nastr.get());
-        ASSERT_TRUE(nastr->FormCreate(false)) << zapis.soobsh.join('\n').toStdString();
-        form1->Posle_Kompozicii();
+        ASSERT_NO_FATAL_FAILURE(Form1_Na_Linii::SetUp());
+        Sozdat();
+        ASSERT_FALSE(oshibka_dat) << Tekst_Okon();
+        ASSERT_TRUE(Sozdat_Nastr()) << Tekst_Okon();
         dialog = std::make_unique<TForm_Zadan_DSP>();
         form1->Podkl_Okna({nullptr, nullptr, nullptr, nullptr, dialog.get()});
         Start_Modeli();
@@ -56,13 +48,7 @@ protected:
     void TearDown() override
     {
         dialog.reset();
-        nastr.reset();
-        form1.reset();
-        shagi = {};
-        zapis_save_err = nullptr;
-        vosstanovlenie_sostoyaniya = nullptr;
-        porty = {};
-        Sbros_Sostoyaniya();
+        Form1_Na_Linii::TearDown();
     }
 
     /** A screen point on station s of the diagram where no console button lies (null point: none). */
@@ -84,10 +70,6 @@ protected:
         Xdotool({"click", knopka});
     }
 
-    test::TVremenny_Katalog kat;
-    test::TFalsh_Porty zapis;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm_Nastr> nastr;
     std::unique_ptr<TForm_Zadan_DSP> dialog;
 };
 
