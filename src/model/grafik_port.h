@@ -58,8 +58,8 @@ void Zapisat_GID(const QString &imya);
 /** The once-a-day work at 00:00:00 of the movement step: when saving is on and the setting "keep the graph at
  *  the change of day" (byte 6) is on, the ring GID_01.bmp .. GID_NN.bmp (N = byte 7, 1..99) moves on by one
  *  and the current picture becomes GID_01.bmp; then the new day's empty sheet is drawn (RisPustGIDiGDP(1)).
- *  Missing files of the ring are no error; a picture that cannot be written is an unhandled error, after
- *  which the new sheet is still drawn. */
+ *  Missing files of the ring are no error (the pictures there close up in their order); a picture that
+ *  cannot be written is an unhandled error, after which the new sheet is still drawn. */
 void Grafik_Smena_Sutok();
 /** The work at 03:00:00 of the movement step: the day before is wiped from the sheet (RisPustGIDiGDP(2)). */
 void Grafik_3_Chasa();

@@ -72,6 +72,35 @@ TEST_F(Smena_Sutok, MissingFilesOfTheRingAreNoError)
     EXPECT_FALSE(Fail_Est("GID_07.bmp"));
 }
 
+TEST_F(Smena_Sutok, ARingLeftWithAGapByAnEndPartWayClosesUpAndLosesNoDay)
+{
+    // The rings a change of day ended part way through leaves ("-": no file), and the ring after the next one.
+    struct {
+        const char *bilo[3];
+        const char *stalo[3];
+    } const sluchai[] = {
+        {{nullptr, "odin", "dva"}, {"tek", "odin", "dva"}}, // the new picture was never written
+        {{"odin", nullptr, "dva"}, {"tek", "odin", "dva"}}, // the second move was not made
+        {{nullptr, nullptr, "odin"}, {"tek", "odin", nullptr}},
+        {{"odin", "dva", "tri"}, {"tek", "odin", "dva"}},
+    };
+    mas_nastr[6] = 1;
+    mas_nastr[7] = 3;
+    for (const auto &s : sluchai) {
+        for (int i = 0; i < 3; ++i) {
+            const QString imya = QStringLiteral("GID_0%1.bmp").arg(i + 1);
+            Udalit_Fail(imya);
+            if (s.bilo[i]) kat.Zapisat(imya, s.bilo[i]);
+        }
+        Grafik_Smena_Sutok();
+        for (int i = 0; i < 3; ++i) {
+            const QString imya = QStringLiteral("GID_0%1.bmp").arg(i + 1);
+            if (s.stalo[i]) EXPECT_EQ(Prochest(imya), s.stalo[i]) << imya.toStdString();
+            else EXPECT_FALSE(Fail_Est(imya)) << imya.toStdString();
+        }
+    }
+}
+
 TEST_F(Smena_Sutok, SettingOffOrSavingOffKeepsNoFileButStillDrawsTheNewDay)
 {
     struct TSluchai { uint8_t bait6; bool sohr; };

@@ -25,6 +25,8 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
+#include <vector>
 
 namespace pult::robust {
 namespace {
@@ -96,7 +98,18 @@ protected:
     std::array<int, kol_failov> ojid{net, net, net, net, net}; ///< what each file holds now as far as is known
     std::map<char, qint64> dlit;      ///< how long each part of a whole run takes, in microseconds
     std::map<char, int> v_zapisi;     ///< kills that came inside a write, by write
+    std::set<int> dni;                ///< every day the ring GID_01..03 was seen to hold
     int ubito = 0;
+    std::array<int, 2> vrem_novee{};  ///< kills that left a complete newer state / picture in a temporary file
+
+    /** Leaves only the line in the folder: no state and no picture was ever written. */
+    void Ochistit_Katalog()
+    {
+        for (const QString &imya : QDir(kat.Katalog()).entryList(QDir::Files | QDir::Hidden))
+            if (imya != QLatin1String("data.dat") && imya != QLatin1String("Pult.bmp")) QFile::remove(kat.Put(imya));
+        ojid.fill(net);
+        dni.clear();
+    }
 
     void SetUp() override
     {
@@ -131,6 +144,7 @@ protected:
         char v_rabote = 0; // the write begun and not complete
         int n_raboti = 0;
         bool ubit = false;
+        bool d_gotov = false; // the change of day was complete in this run
         if (cel == 'S') {
             QThread::usleep(static_cast<unsigned long>(zaderzhka));
             p.kill();
@@ -160,6 +174,7 @@ protected:
                 }
             } else if (s.startsWith("K ") && ch.size() == 3) {
                 const char z = ch[1][0];
+                if (z == 'D') d_gotov = true;
                 dlit[z] = t.nsecsElapsed() / 1000 - nachalo[z];
                 const std::array<int, kol_failov> bilo = ojid;
                 for (int f = 0; f < kol_failov; ++f)
@@ -190,12 +205,12 @@ protected:
             ++ubito;
             if (v_rabote) ++v_zapisi[v_rabote];
         }
-        Proverit_Katalog(v_rabote, n_raboti, !ubit);
+        Proverit_Katalog(v_rabote, n_raboti, !ubit, d_gotov);
     }
 
     /** The folder after the child ended: each followed file the last complete one or, for a write the kill
      *  came into, the new complete one; the copies and the ring whole and in order; no stray file. */
-    void Proverit_Katalog(char v_rabote, int n, bool celii)
+    void Proverit_Katalog(char v_rabote, int n, bool celii, bool d_gotov)
     {
         for (int f = 0; f < kol_failov; ++f) {
             const int m = Nomer(kat.Katalog(), Fail(f));
@@ -206,6 +221,10 @@ protected:
                               << (mojet_novii ? " or " + std::to_string(novoe) : std::string()) << " (kill into "
                               << (v_rabote ? v_rabote : '-') << ")";
             ojid[f] = m;
+            // A complete newer file may wait in the temporary file: the next start must not take it.
+            const QString vrem = kat.Put(imena[f] + QStringLiteral(".tmp"));
+            const int mv = f == Save ? Nomer_Sostoyaniya(vrem) : Nomer_Kartinki(vrem);
+            if (mv >= 0 && mv > m) ++vrem_novee[f == Save ? 0 : 1];
         }
         // Earlier copies of the state: each one that is there loads and none is newer than the one before it.
         int pred = ojid[Save];
@@ -216,14 +235,24 @@ protected:
             EXPECT_LE(m, pred) << k << " is newer than the state before it";
             pred = m;
         }
-        // The ring of earlier days: each one there is whole and older than the one before it.
+        // The ring of earlier days: each one there is whole and older than the one before it; once a change
+        // of day is complete again it holds the newest three days ever kept, none pushed out by a day that was
+        // never written.
         pred = 1 << 30;
+        std::vector<int> kolco;
         for (const char *k : {"GID_01.bmp", "GID_02.bmp", "GID_03.bmp"}) {
             const int m = Nomer_Kartinki(kat.Put(QLatin1String(k)));
+            kolco.push_back(m);
             if (m == net) continue;
             EXPECT_GE(m, 0) << k << " is not a complete picture";
             EXPECT_LT(m, pred) << k << " is not older than the picture before it";
             pred = m;
+            dni.insert(m);
+        }
+        if (d_gotov) {
+            std::vector<int> novie(dni.rbegin(), dni.rend());
+            novie.resize(3, net);
+            EXPECT_EQ(kolco, novie) << "the ring GID_01..03 after a complete change of day";
         }
         // Nothing but the line, the files of the state and, after a kill, the one temporary file of a write.
         static const QSet<QString> svoi = {
@@ -253,15 +282,23 @@ TEST_F(Ubiistvo_Zapisei, AKillInsideAnyWriteLeavesTheLastCompleteStateAndPicture
                                                                       : 36;
     QRandomGenerator gen(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
     for (int i = 0; i < raz && !HasFailure(); ++i) {
-        const char cel = celi[static_cast<size_t>(i) % celi.size()];
-        const qint64 zaderzhka = gen.bounded(static_cast<qint64>(dlit[cel] * 11 / 10 + 1));
+        char cel = celi[static_cast<size_t>(i) % celi.size()];
+        if (i % 9 == 8) {
+            // Now and then the folder as on the first day: the kill comes into the first write there ever was.
+            Ochistit_Katalog();
+            cel = 'A';
+        }
+        // A third of the kills aim at the first tenth of the part, where the saved state itself is written.
+        const qint64 do_ = i % 3 == 2 ? dlit[cel] / 10 : dlit[cel] * 11 / 10;
+        const qint64 zaderzhka = gen.bounded(do_ + 1);
         SCOPED_TRACE(::testing::Message() << "kill " << i << " into " << cel << " after " << zaderzhka << " us");
         Progon(cel, zaderzhka);
     }
     // The next start after the last kill, to its end.
     Progon(0, 0);
-    std::printf("%d kills; inside the autosave %d, the change of day %d, the close %d\n", ubito, v_zapisi['A'],
-                v_zapisi['D'], v_zapisi['Z']);
+    std::printf("%d kills; inside the autosave %d, the change of day %d, the close %d; a complete newer state left "
+                "in its temporary file %d times, a picture %d times\n", ubito, v_zapisi['A'], v_zapisi['D'],
+                v_zapisi['Z'], vrem_novee[0], vrem_novee[1]);
     EXPECT_GT(v_zapisi['A'] + v_zapisi['D'] + v_zapisi['Z'], 0) << "no kill came inside a write";
 }
 
