@@ -32,6 +32,17 @@ protected:
         if (s > 0) Ust(s, napr == 1 ? 1 : 2);
         return Poezd.Item(i);
     }
+    /** Freight train 2802 on Мегион's track 4 near the end of its stop, bound for Ноябрьск, its ready report
+     *  due in the next second. */
+    static TRec_Poezd &Gotov_2802()
+    {
+        TRec_Poezd &p = Poezd_Na(Vspom2(3, 4), 1, 0, 2802);
+        p.tr_stoyanka = 250;
+        p.stanz_naznach = 14;
+        p.doklad_schet = 1;
+        p.doklad_vid = 3;
+        return p;
+    }
     static void Zadanie(int i, int put, int chet)
     {
         Slot(i).zadan_put = static_cast<uint8_t>(put);
@@ -126,11 +137,7 @@ TEST_F(Doklad, ReadyQuestionYesStoresTheTask)
  *  again, and asked in the "Отправить" form. */
 TEST_F(Doklad, ReadyQuestionNoWaitsAndAsksAgain)
 {
-    TRec_Poezd &p = Poezd_Na(Vspom2(3, 4), 1, 0, 2802);
-    p.tr_stoyanka = 250;
-    p.stanz_naznach = 14;
-    p.doklad_schet = 1;
-    p.doklad_vid = 3;
+    TRec_Poezd &p = Gotov_2802();
     porti.otvet = 1;
     Shagi(1);
     ASSERT_EQ(porti.selektor.size(), 1);
@@ -145,11 +152,7 @@ TEST_F(Doklad, ReadyQuestionNoWaitsAndAsksAgain)
  *  "ready without task" rechecked silently every 60..119 s. */
 TEST_F(Doklad, ReadyReportWithoutTask)
 {
-    TRec_Poezd &p = Poezd_Na(Vspom2(3, 4), 1, 0, 2802);
-    p.tr_stoyanka = 250;
-    p.stanz_naznach = 14;
-    p.doklad_schet = 1;
-    p.doklad_vid = 3;
+    TRec_Poezd &p = Gotov_2802();
     Zadanie(8, 6, 0);
     Shagi(1);
     ASSERT_EQ(porti.selektor.size(), 1);
@@ -166,11 +169,7 @@ TEST_F(Doklad, ReadyReportWithoutTask)
  *  rests as after a No. */
 TEST_F(Doklad, TaskGivenWhileTheQuestionIsOpenIsKept)
 {
-    TRec_Poezd &p = Poezd_Na(Vspom2(3, 4), 1, 0, 2802);
-    p.tr_stoyanka = 250;
-    p.stanz_naznach = 14;
-    p.doklad_schet = 1;
-    p.doklad_vid = 3;
+    TRec_Poezd &p = Gotov_2802();
     porti.pri_okne = [](const TSelektor_Okno &) {
         Zadanie(8, 6, 0);
         return 0;
@@ -184,11 +183,7 @@ TEST_F(Doklad, TaskGivenWhileTheQuestionIsOpenIsKept)
  *  and the next train is still visited in the same step. */
 TEST_F(Doklad, TrainRemovedWhileTheQuestionIsOpen)
 {
-    TRec_Poezd &p = Poezd_Na(Vspom2(3, 4), 1, 0, 2802);
-    p.tr_stoyanka = 250;
-    p.stanz_naznach = 14;
-    p.doklad_schet = 1;
-    p.doklad_vid = 3;
+    TRec_Poezd &p = Gotov_2802();
     TRec_Poezd &q = Poezd_Na(Vspom2(5, 4), 2, 0, 2404);
     q.doklad_schet = 1;
     q.doklad_min = 7;
