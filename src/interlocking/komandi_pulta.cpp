@@ -14,6 +14,9 @@ std::function<void(int st)> Otkrit_Zadan_DSP;
 
 namespace {
 
+// A reset starts with no key held.
+[[maybe_unused]] const bool sbros_knopok = Dobavit_Sbros([] { knopka_najata = vizov_zadan_dsp = false; });
+
 constexpr int vremya_razr = 120; ///< seconds a departure permission lasts
 
 /** Sets the held-key flag; false when a key was held already (the press gives no command). */

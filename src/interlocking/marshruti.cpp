@@ -21,6 +21,12 @@ int32_t kol_str_marsh = 0;
 
 namespace {
 
+// The record last found belongs to the line it was found in.
+[[maybe_unused]] const bool sbros_poiska = Dobavit_Sbros([] {
+    ind_marsh = 0;
+    kol_str_marsh = 0;
+});
+
 constexpr int max_sekz_marsh = 10; ///< a route reaches its last section within this many sections
 
 /** How one request fared in a pass. */

@@ -27,6 +27,9 @@ namespace {
 
 bool vosstanovleno = false; ///< the last creation restored a saved state
 
+// The speed-graph columns belong to the run: a reset starts them anew, as the first start did.
+[[maybe_unused]] const bool sbros_speed = Dobavit_Sbros([] { speed_x = speed_x2 = 0; });
+
 constexpr int32_t versiya_programmi = 2096; ///< also the saved-state format version
 
 /** A data error found by a step: the remaining steps are skipped. */

@@ -8,9 +8,12 @@
 #include "interlocking/peregoni.h"
 #include "model/globals.h"
 #include "model/sim_loop.h"
+#include "model/sohranenie.h"
 #include "model/topologiya.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
 
 #include <map>
 #include <memory>
@@ -46,21 +49,38 @@ struct TSnimok {
 
 uint8_t Sost(int s) { return sost_sekz[static_cast<size_t>(s)]; }
 
-/** Keeps the route lookup's globals (the record last found) as the program left them: the rules and the
- *  stream look routes up too, and must change nothing the program reads later. */
-struct TSohr_Poiska {
+/** The rules and the stream only look: while one lives, the route lookup's globals (the record last found)
+ *  are kept as the program left them, and a box that a walk of theirs raises (a duty officers' group laid
+ *  nowhere on a route not set) is not shown and pauses nothing. Otherwise a generated run (whose stream walks
+ *  routes) and its replay (which does not) would be different runs. */
+struct TBez_Sledov {
     uint32_t ind = ind_marsh;
     int32_t kol = kol_str_marsh;
-    ~TSohr_Poiska()
+    TPort_Soobsh *soobsh = porty.soobsh;
+    TPort_Ekran *ekran = porty.ekran;
+    bool vkl = timer1_vkl;
+    int32_t mnoj = mnoj_vremeni;
+    QString label = label_pause;
+    TBez_Sledov()
+    {
+        porty.soobsh = nullptr;
+        porty.ekran = nullptr;
+    }
+    ~TBez_Sledov()
     {
         ind_marsh = ind;
         kol_str_marsh = kol;
+        porty.soobsh = soobsh;
+        porty.ekran = ekran;
+        timer1_vkl = vkl;
+        mnoj_vremeni = mnoj;
+        label_pause = label;
     }
 };
 
 std::vector<TMarshrut> Marshruti()
 {
-    const TSohr_Poiska sohr;
+    const TBez_Sledov sohr;
     std::vector<TMarshrut> v;
     for (int i = 0; i < kol_marsh_gotov; ++i) {
         const TRec_Marsh_Gotov m = marsh_gotov[static_cast<size_t>(i)];
@@ -99,6 +119,7 @@ std::vector<TMarshrut> Marshruti()
 
 TSnimok Snyat()
 {
+    const TBez_Sledov sohr;
     TSnimok s;
     for (const TMarshrut &m : Marshruti()) s.marshruti[m.klyuch] = m;
     s.sekz.assign(sost_sekz.begin(), sost_sekz.end());
@@ -123,6 +144,7 @@ QString Imya(const std::tuple<int, int, int, int> &k)
 /** The rules between the state before a step (do) and after it; the first broken one, or empty. */
 QString Proverit(const TSnimok &ranee)
 {
+    const TBez_Sledov sohr;
     if (kol_zapros_marsh < 0 || kol_zapros_marsh > max_zapros || zapros_marsh.size() != static_cast<size_t>(kol_zapros_marsh))
         return QStringLiteral("route requests counted %1, listed %2").arg(kol_zapros_marsh).arg(zapros_marsh.size());
     if (kol_marsh_gotov < 0 || kol_marsh_gotov > max_zapros || marsh_gotov.size() != static_cast<size_t>(kol_marsh_gotov))
@@ -229,14 +251,78 @@ void Vipolnit(avto::TAvtopilot &a, const TKomanda &k)
 
 } // namespace
 
+namespace {
+
+const char *const imena_komand[] = {"station", "route key", "mode", "permission", "highlight", "release",
+                                    "highlight release", "pause", "faster", "real time", "steps", "second"};
+
+bool S_Chislom(TKomanda::Vid v) { return v <= TKomanda::Razr || v == TKomanda::Shagi; }
+
+} // namespace
+
 QString Tekst(const TKomanda &k)
 {
-    static const char *const imena[] = {"station", "route key", "mode", "permission", "highlight", "release",
-                                        "highlight release", "pause", "faster", "real time", "steps", "second"};
-    QString t = QString::fromLatin1(imena[k.vid]);
-    if (k.vid <= TKomanda::Razr || k.vid == TKomanda::Shagi) t += QLatin1Char(' ') + QString::number(k.a);
+    QString t = QString::fromLatin1(imena_komand[k.vid]);
+    if (S_Chislom(k.vid)) t += QLatin1Char(' ') + QString::number(k.a);
     if (k.vid == TKomanda::Stanz && k.b) t += QStringLiteral(" shift");
     return t;
+}
+
+bool Razobrat(const QString &stroka, TKomanda &k)
+{
+    QStringList slova = stroka.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // The longest name first: "highlight release" before "highlight".
+    for (int v = TKomanda::Sekunda; v >= 0; --v) {
+        const QStringList imya = QString::fromLatin1(imena_komand[v]).split(QLatin1Char(' '));
+        if (slova.mid(0, imya.size()) != imya) continue;
+        QStringList ostatok = slova.mid(imya.size());
+        TKomanda p;
+        p.vid = static_cast<TKomanda::Vid>(v);
+        if (S_Chislom(p.vid)) {
+            bool da = false;
+            if (ostatok.isEmpty()) return false;
+            p.a = ostatok.takeFirst().toInt(&da);
+            if (!da) return false;
+        }
+        if (p.vid == TKomanda::Stanz && !ostatok.isEmpty() && ostatok.front() == QStringLiteral("shift")) {
+            p.b = true;
+            ostatok.removeFirst();
+        }
+        if (!ostatok.isEmpty()) return false;
+        k = p;
+        return true;
+    }
+    return false;
+}
+
+bool Zapisat_Komandi(const QString &fail, uint64_t zerno, const std::vector<TKomanda> &komandi)
+{
+    QFile f(fail);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+    QTextStream o(&f);
+    o << "seed " << zerno << '\n';
+    for (const TKomanda &k : komandi) o << Tekst(k) << '\n';
+    o.flush();
+    return o.status() == QTextStream::Ok && f.error() == QFileDevice::NoError;
+}
+
+bool Prochitat_Komandi(const QString &fail, uint64_t &zerno, std::vector<TKomanda> &komandi)
+{
+    QFile f(fail);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    QTextStream in(&f);
+    const QStringList zag = in.readLine().split(QLatin1Char(' '));
+    bool da = false;
+    if (zag.size() != 2 || zag[0] != QStringLiteral("seed") || (zerno = zag[1].toULongLong(&da), !da)) return false;
+    komandi.clear();
+    while (!in.atEnd()) {
+        const QString stroka = in.readLine();
+        if (stroka.trimmed().isEmpty()) continue;
+        TKomanda k;
+        if (!Razobrat(stroka, k)) return false;
+        komandi.push_back(k);
+    }
+    return true;
 }
 
 namespace {
@@ -323,7 +409,7 @@ private:
     std::pair<int, int> Para()
     {
         const auto &p = pary_[st_];
-        const TSohr_Poiska sohr;
+        const TBez_Sledov sohr;
         if (r(2)) {
             std::vector<std::pair<int, int>> zanyatie;
             for (auto [x, y] : p) {
@@ -348,7 +434,8 @@ private:
 
 } // namespace
 
-TItog Progon(const QString &katalog, uint64_t zerno, const std::vector<TKomanda> &zadannie, int64_t n)
+TItog Progon(const QString &katalog, uint64_t zerno, const std::vector<TKomanda> &zadannie, int64_t n,
+             const std::function<void()> &posle_zagruzki)
 {
     TItog itog;
     std::vector<TKomanda> &komandi = itog.komandi;
@@ -358,6 +445,7 @@ TItog Progon(const QString &katalog, uint64_t zerno, const std::vector<TKomanda>
         itog.narushenie = QStringLiteral("the line does not load: ") + a.porti.okna.join(QLatin1Char('\n'));
         return itog;
     }
+    if (posle_zagruzki) posle_zagruzki();
     TSnimok pered = Snyat();
     auto perevod = shagi.Perevod_Strel;
     // Every step checks the rules against the state the previous one left, then takes its own snapshot.
@@ -377,9 +465,11 @@ TItog Progon(const QString &katalog, uint64_t zerno, const std::vector<TKomanda>
         if (i >= komandi.size()) break;
         Vipolnit(a, komandi[i]);
         if (itog.narushenie.isEmpty()) {
-            // The command itself (outside a step) is checked too.
+            // The command itself (outside a step) is checked too, against the state before the last step. The
+            // snapshot stays the step's: taken here, the next step's check would compare the state after the
+            // last step with itself and take a train that entered a route in that step for one the route
+            // supervision (which runs before the trains move) had a whole step to see.
             itog.narushenie = Proverit(pered);
-            pered = Snyat();
         }
         for (const auto &[kl, m] : pered.marshruti) vidennie.insert(kl);
         if (!itog.narushenie.isEmpty()) itog.komanda = static_cast<int64_t>(i);
@@ -395,23 +485,24 @@ TItog Progon(const QString &katalog, uint64_t zerno, const std::vector<TKomanda>
     if (!itog.narushenie.isEmpty() && itog.komanda < 0) itog.komanda = static_cast<int64_t>(komandi.size()) - 1;
     itog.marshrutov = static_cast<int64_t>(vidennie.size());
     itog.poezdov = a.voshlo;
+    itog.obraz = Postroit_Obraz();
     shagi = TShagi{};
     return itog;
 }
 
 std::vector<TKomanda> Ukorotit(const QString &katalog, uint64_t zerno, std::vector<TKomanda> komandi,
-                               int64_t do_komandi, int popitok)
+                               int64_t do_komandi, int popitok, int64_t msek, const std::function<void()> &posle_zagruzki)
 {
     if (do_komandi >= 0 && static_cast<size_t>(do_komandi) + 1 < komandi.size()) komandi.resize(static_cast<size_t>(do_komandi) + 1);
     QElapsedTimer chasy;
     chasy.start();
-    for (size_t kusok = komandi.size() / 2; kusok >= 1 && popitok > 0 && chasy.elapsed() < 120000; kusok /= 2) {
-        for (size_t nach = 0; nach < komandi.size() && popitok > 0 && chasy.elapsed() < 120000;) {
+    for (size_t kusok = komandi.size() / 2; kusok >= 1 && popitok > 0 && chasy.elapsed() < msek; kusok /= 2) {
+        for (size_t nach = 0; nach < komandi.size() && popitok > 0 && chasy.elapsed() < msek;) {
             std::vector<TKomanda> prob(komandi.begin(), komandi.begin() + static_cast<ptrdiff_t>(nach));
             const size_t kon = std::min(komandi.size(), nach + kusok);
             prob.insert(prob.end(), komandi.begin() + static_cast<ptrdiff_t>(kon), komandi.end());
             --popitok;
-            const TItog t = Progon(katalog, zerno, prob);
+            const TItog t = Progon(katalog, zerno, prob, 0, posle_zagruzki);
             if (!t.narushenie.isEmpty()) {
                 prob.resize(static_cast<size_t>(t.komanda) + 1);
                 komandi = prob;

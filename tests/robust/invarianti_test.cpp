@@ -1,9 +1,16 @@
 /** @file invarianti_test.cpp The interlocking's safety rules under a seeded random stream of console commands
  *  with trains running: every step is checked. PULT_ZERNO sets the seed, PULT_KOMAND the number of commands
- *  (the long run: PULT_KOMAND=10000000). A failing run prints its seed and a shortened failing sequence. */
+ *  (the long run: PULT_KOMAND=10000000), PULT_UKOROT_SEK the seconds the shortening of a failure may take
+ *  (120). A failing run prints its seed and a shortened failing sequence, and writes that sequence into
+ *  invarianti-<seed>.txt; PULT_POVTOR=<that file> plays it again from a fresh load instead of the stream. */
 #include "invarianti.h"
 
+#include "model/globals.h"
+#include "model/sim_loop.h"
+
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -12,14 +19,33 @@ namespace {
 
 const QString liniya = QStringLiteral(PULT_DATA);
 
+/** The commands one a line, a run of equal ones as one line with its count. */
+QString Spisok(const std::vector<TKomanda> &komandi)
+{
+    QStringList s;
+    for (size_t i = 0; i < komandi.size();) {
+        size_t j = i + 1;
+        while (j < komandi.size() && komandi[j] == komandi[i]) ++j;
+        s << Tekst(komandi[i]) + (j - i > 1 ? QStringLiteral(" x%1").arg(j - i) : QString());
+        i = j;
+    }
+    return s.join(QLatin1Char('\n'));
+}
+
 // Seed 2 is also the reproducer of a switch thrown under a shunting route showing proceed (at 8:09:12, station 11,
 // route 33-42, switch 38): the unit had left an occupied switch section of the route, which was never locked.
 TEST(Invarianti, RandomConsoleCommandsWithTrainsBreakNoSafetyRule)
 {
     if (!QFileInfo::exists(liniya + QStringLiteral("/data.dat"))) GTEST_SKIP() << "no bundled line";
-    const uint64_t zerno = qEnvironmentVariableIsSet("PULT_ZERNO") ? qEnvironmentVariable("PULT_ZERNO").toULongLong() : 2;
+    uint64_t zerno = qEnvironmentVariableIsSet("PULT_ZERNO") ? qEnvironmentVariable("PULT_ZERNO").toULongLong() : 2;
     const int64_t n = qEnvironmentVariableIsSet("PULT_KOMAND") ? qEnvironmentVariable("PULT_KOMAND").toLongLong() : 100000;
-    const TItog itog = Progon(liniya, zerno, {}, n);
+    const int64_t ukorot = qEnvironmentVariableIsSet("PULT_UKOROT_SEK") ? qEnvironmentVariable("PULT_UKOROT_SEK").toLongLong() : 120;
+    std::vector<TKomanda> zadannie;
+    if (qEnvironmentVariableIsSet("PULT_POVTOR")) {
+        ASSERT_TRUE(Prochitat_Komandi(qEnvironmentVariable("PULT_POVTOR"), zerno, zadannie))
+            << "cannot read the commands of " << qPrintable(qEnvironmentVariable("PULT_POVTOR"));
+    }
+    const TItog itog = zadannie.empty() ? Progon(liniya, zerno, {}, n) : Progon(liniya, zerno, zadannie);
     const std::vector<TKomanda> &komandi = itog.komandi;
     std::printf("seed %llu: %lld commands, %lld steps checked, %lld set routes, %d trains\n",
                 static_cast<unsigned long long>(zerno), static_cast<long long>(komandi.size()),
@@ -28,17 +54,106 @@ TEST(Invarianti, RandomConsoleCommandsWithTrainsBreakNoSafetyRule)
         std::printf("seed %llu: %s after command %lld; shortening\n", static_cast<unsigned long long>(zerno),
                     qPrintable(itog.narushenie), static_cast<long long>(itog.komanda));
         std::fflush(stdout);
-        const std::vector<TKomanda> kor = Ukorotit(liniya, zerno, komandi, itog.komanda);
-        QStringList s;
-        for (const TKomanda &k : kor) s << Tekst(k);
+        const std::vector<TKomanda> kor = Ukorotit(liniya, zerno, komandi, itog.komanda, 100000, ukorot * 1000);
+        const QString fail = QDir::current().absoluteFilePath(QStringLiteral("invarianti-%1.txt").arg(zerno));
+        const bool zapisan = Zapisat_Komandi(fail, zerno, kor);
+        // Played again from a fresh load, as PULT_POVTOR plays the file.
         const TItog t = Progon(liniya, zerno, kor);
-        FAIL() << "seed " << zerno << ": " << itog.narushenie.toStdString() << " after command " << itog.komanda
-               << "\nshortened to " << kor.size() << " commands (" << t.narushenie.toStdString() << "):\n"
-               << s.join(QLatin1Char('\n')).toStdString();
+        ADD_FAILURE() << "seed " << zerno << ": " << itog.narushenie.toStdString() << " after command " << itog.komanda
+                      << "\nshortened to " << kor.size() << " commands, which played again from a fresh load break: "
+                      << (t.narushenie.isEmpty() ? std::string("NOTHING (the replay differs from the run)") : t.narushenie.toStdString())
+                      << "\n" << (zapisan ? "written to " : "NOT written to ") << fail.toStdString()
+                      << "; replay: PULT_POVTOR=" << fail.toStdString() << " build/tests/robust/robust_tests --gtest_filter='Invarianti.Random*'\n"
+                      << Spisok(kor).toStdString();
+        return;
     }
+    if (!zadannie.empty()) return;
     // The stream really works the interlocking: routes are set and trains run.
     EXPECT_GT(itog.marshrutov, 5);
     EXPECT_GT(itog.poezdov, 0);
+}
+
+// The same seed and commands give the same run, whatever ran before in the process: a generated run and the
+// replay of its commands after another run leave the line in the same state. (The stream's own walks along
+// routes not set once raised boxes that paused the generated run only.)
+TEST(Invarianti, AReplayFromAFreshLoadIsTheSameRun)
+{
+    if (!QFileInfo::exists(liniya + QStringLiteral("/data.dat"))) GTEST_SKIP() << "no bundled line";
+    const TItog a = Progon(liniya, 3, {}, 20000);
+    ASSERT_TRUE(a.narushenie.isEmpty()) << a.narushenie.toStdString();
+    Progon(liniya, 11, {}, 5000);
+    const TItog b = Progon(liniya, 3, a.komandi);
+    EXPECT_EQ(b.shagov, a.shagov);
+    EXPECT_EQ(b.marshrutov, a.marshrutov);
+    EXPECT_TRUE(b.obraz == a.obraz) << "the replay leaves another state";
+    EXPECT_GT(a.poezdov, 0);
+}
+
+// Seed 22 once stopped at command 99 944 (8:16:18, route 2:11-21, train 6105 into section 20) though the route
+// supervision closed the signal in the step after the train entered, as it should: the check after a command
+// had taken its own snapshot, so the next step's check compared the state after the train's step with itself.
+TEST(Invarianti, ATrainThatEntersARouteInACommandsLastStepIsLeftToTheNextStepsSupervision)
+{
+    if (!QFileInfo::exists(liniya + QStringLiteral("/data.dat"))) GTEST_SKIP() << "no bundled line";
+    const TItog t = Progon(liniya, 22, {}, 100000);
+    EXPECT_TRUE(t.narushenie.isEmpty()) << t.narushenie.toStdString();
+}
+
+TEST(Invarianti, CommandLinesReadBackAsWritten)
+{
+    const std::vector<TKomanda> vse = {
+        {TKomanda::Stanz, 7}, {TKomanda::Stanz, 12, true}, {TKomanda::Marsh, 25}, {TKomanda::Rejim, 2},
+        {TKomanda::Razr, 1}, {TKomanda::Podsvet}, {TKomanda::Otpustit}, {TKomanda::Otpustit_Podsvet},
+        {TKomanda::Pauza}, {TKomanda::Plus}, {TKomanda::Minus}, {TKomanda::Shagi, 9}, {TKomanda::Sekunda},
+    };
+    for (const TKomanda &k : vse) {
+        TKomanda r{TKomanda::Shagi, -1};
+        EXPECT_TRUE(Razobrat(Tekst(k), r)) << Tekst(k).toStdString();
+        EXPECT_TRUE(r == k) << Tekst(k).toStdString() << " read as " << Tekst(r).toStdString();
+    }
+    for (const char *plohaya : {"", "steps", "steps x", "station 2 shif", "route key 25 26", "highlights", "stop"}) {
+        TKomanda r{TKomanda::Shagi, -1};
+        EXPECT_FALSE(Razobrat(QString::fromLatin1(plohaya), r)) << plohaya;
+        EXPECT_EQ(r.a, -1) << plohaya;
+    }
+}
+
+// A fault planted in the program (every ordered switch thrown at once, under set routes too) is found, and its
+// shortened sequence, written and read back, still breaks a rule played from a fresh load after another run;
+// without the fault the same sequence breaks none.
+TEST(Invarianti, AShortenedFailingSequenceFailsAgainFromAFreshLoad)
+{
+    if (!QFileInfo::exists(liniya + QStringLiteral("/data.dat"))) GTEST_SKIP() << "no bundled line";
+    const auto mgnovenny_perevod = [] {
+        shagi.Perevod_Strel = [perevod = shagi.Perevod_Strel] {
+            if (perevod) perevod();
+            for (size_t i = 1; i < Strel.Count(); ++i) {
+                TRec_Strel &s = Strel.Item(i);
+                if (s.polojenie_cel < 2) s.polojenie = s.polojenie_cel, s.polojenie_cel = 2;
+            }
+        };
+    };
+    const TItog a = Progon(liniya, 2, {}, 100000, mgnovenny_perevod);
+    ASSERT_FALSE(a.narushenie.isEmpty()) << "the planted fault went unseen";
+    const std::vector<TKomanda> kor = Ukorotit(liniya, 2, a.komandi, a.komanda, 60, 60000, mgnovenny_perevod);
+    EXPECT_LE(kor.size(), static_cast<size_t>(a.komanda) + 1);
+
+    QTemporaryDir papka;
+    ASSERT_TRUE(papka.isValid());
+    const QString fail = papka.filePath(QStringLiteral("invarianti-2.txt"));
+    ASSERT_TRUE(Zapisat_Komandi(fail, 2, kor));
+    uint64_t zerno = 0;
+    std::vector<TKomanda> prochitano;
+    ASSERT_TRUE(Prochitat_Komandi(fail, zerno, prochitano));
+    EXPECT_EQ(zerno, 2u);
+    EXPECT_TRUE(prochitano == kor);
+
+    Progon(liniya, 5, {}, 3000);
+    const TItog t = Progon(liniya, zerno, prochitano, 0, mgnovenny_perevod);
+    EXPECT_FALSE(t.narushenie.isEmpty()) << "the shortened sequence does not fail again";
+    EXPECT_EQ(t.komanda, static_cast<int64_t>(kor.size()) - 1) << "it fails elsewhere: " << t.narushenie.toStdString();
+    const TItog bez_oshibki = Progon(liniya, zerno, prochitano);
+    EXPECT_TRUE(bez_oshibki.narushenie.isEmpty()) << bez_oshibki.narushenie.toStdString();
 }
 
 } // namespace
