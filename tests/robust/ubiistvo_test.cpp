@@ -1,7 +1,8 @@
 /** @file ubiistvo_test.cpp The program killed at random moments of its start, an autosave, the change-of-day
  *  picture ring and its close: every next start restores the last complete state (or starts fresh when none
  *  was ever complete) and its last complete pictures, every file in the folder is the old complete one or the
- *  new complete one, and nothing half-written, temporary or stray is taken or left behind.
+ *  new complete one, no temporary file is ever taken for a state, and after a whole run nothing temporary or
+ *  stray is left in the folder.
  *
  * The child (ubiistvo/rebenok.cpp) is the program's own windows and writes; every write carries a number the
  * test reads back from the files (the saved state's clock, a mark in each picture's first row). A short run
