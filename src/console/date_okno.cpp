@@ -4,14 +4,13 @@
 #include "model/sim_loop.h"
 #include "model/globals.h"
 #include "model/porty.h"
+#include "platform/qt/po_centru.h"
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <climits>
 
@@ -163,10 +162,7 @@ void TForm_Date::keyPressEvent(QKeyEvent *e)
 void TForm_Date::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QRect ekr = s->availableGeometry();
-        move(ekr.center() - QPoint(width() / 2, height() / 2));
-    }
+    Po_Centru_Ekrana(this, screen());
 }
 
 } // namespace pult

@@ -8,14 +8,13 @@
 #include "display/palitra.h"
 #include "model/globals.h"
 #include "platform/qt/podskazki.h"
+#include "platform/qt/po_centru.h"
 
 #include <QCheckBox>
 #include <QFont>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTimer>
 
 namespace pult {
@@ -237,8 +236,7 @@ void TForm_Nastr::showEvent(QShowEvent *e)
     static bool pervyi = true;
     if (pervyi) { // centred on the desktop when first shown
         pervyi = false;
-        if (QScreen *s = QGuiApplication::primaryScreen())
-            move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        Po_Centru_Ekrana(this);
     }
     pokazano_ = true;
     if (deistviya_vkl) deistviya_vkl(false);

@@ -2,10 +2,9 @@
 #include "console/stanz_nazn.h"
 
 #include "ui_stanz_nazn.h"
+#include "platform/qt/po_centru.h"
 
-#include <QGuiApplication>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace pult {
 
@@ -38,10 +37,7 @@ void TForm_Stanz_Nazn::Button1Click()
 int TForm_Stanz_Nazn::Vibor()
 {
     tag_ = 0;
-    if (const QScreen *e = QGuiApplication::primaryScreen()) {
-        const QRect r = e->availableGeometry();
-        move(r.center() - QPoint(width() / 2, height() / 2));
-    }
+    Po_Centru_Ekrana(this);
     // Without a window manager the window gets the keys only when it asks for them.
     show();
     raise();

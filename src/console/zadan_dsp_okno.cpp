@@ -7,11 +7,10 @@
 #include "graphs/okno_grafika.h"
 #include "interlocking/komandi_pulta.h"
 #include "platform/qt/podskazki.h"
+#include "platform/qt/po_centru.h"
 
 #include <QButtonGroup>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 
 namespace pult {
 
@@ -119,10 +118,7 @@ void TForm_Zadan_DSP::Otkrit(int st)
     if (!d_.Otkrit(st)) return;
     Pokazat_Sostoyanie();
     if (!isVisible()) {
-        if (QScreen *ekran = QGuiApplication::primaryScreen()) {
-            const QRect r = ekran->availableGeometry();
-            move(r.center() - QPoint(width() / 2, height() / 2));
-        }
+        Po_Centru_Ekrana(this);
         show();
         raise();
     }
