@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
@@ -27,6 +30,13 @@ bool Jdat(F usl, int ms = 10000)
         QThread::msleep(5);
     }
     return usl();
+}
+
+/** Activates window w and lets the program work until w has the keyboard; false when it does not come. */
+inline bool Aktivirovat(QWidget *w)
+{
+    w->activateWindow();
+    return Jdat([w] { return QGuiApplication::focusWindow() == w->windowHandle(); });
 }
 
 /** Lets the program work for a while. */

@@ -56,8 +56,7 @@ protected:
         form1->Podkl_Okna({&grafik});
         Start_Modeli();
         form1->show();
-        form1->activateWindow();
-        ASSERT_TRUE(Jdat([&] { return QGuiApplication::focusWindow() == form1->windowHandle(); }));
+        ASSERT_TRUE(Aktivirovat(form1.get()));
     }
 
     QWidget grafik;
@@ -79,8 +78,7 @@ TEST_F(Xvfb_Okno, TheKeysGoToTheWindowShownLastAndActThereByItsPolicy)
     EXPECT_TRUE(Jdat([] { return !timer1_vkl; }));
     EXPECT_EQ(vibr_stanz, 4);
     // Back on the console, its keys act again.
-    form1->activateWindow();
-    ASSERT_TRUE(Jdat([&] { return QGuiApplication::focusWindow() == form1->windowHandle(); }));
+    ASSERT_TRUE(Aktivirovat(form1.get()));
     Xdotool({"key", "p"});
     EXPECT_TRUE(Jdat([] { return timer1_vkl; }));
     Xdotool({"key", "F6"});
@@ -165,8 +163,7 @@ TEST_F(Xvfb_Okno, ShiftF7OpensTheTaskDialogThatTakesTheFocusOnceAndKeepsSixKeys)
     EXPECT_TRUE(Jdat([] { return !timer1_vkl; }));
     EXPECT_EQ(vibr_stanz, stanz);
     // Back on the console with the dialog open: its keys act, and their releases leave the focus there.
-    form1->activateWindow();
-    ASSERT_TRUE(Jdat([&] { return QGuiApplication::focusWindow() == form1->windowHandle(); }));
+    ASSERT_TRUE(Aktivirovat(form1.get()));
     Xdotool({"key", "p"});
     EXPECT_TRUE(Jdat([] { return timer1_vkl; }));
     Xdotool({"key", "F4"});
@@ -175,8 +172,7 @@ TEST_F(Xvfb_Okno, ShiftF7OpensTheTaskDialogThatTakesTheFocusOnceAndKeepsSixKeys)
     EXPECT_EQ(QGuiApplication::focusWindow(), form1->windowHandle());
     EXPECT_TRUE(dialog.isVisible());
     // Esc over the dialog only hides it.
-    dialog.activateWindow();
-    ASSERT_TRUE(Jdat([&] { return QGuiApplication::focusWindow() == dialog.windowHandle(); }));
+    ASSERT_TRUE(Aktivirovat(&dialog));
     Xdotool({"key", "Escape"});
     EXPECT_TRUE(Jdat([&] { return !dialog.isVisible(); }));
     EXPECT_TRUE(form1->isVisible());

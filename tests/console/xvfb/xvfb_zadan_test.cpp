@@ -42,8 +42,7 @@ protected:
         form1->Podkl_Okna({nullptr, nullptr, nullptr, nullptr, dialog.get()});
         Start_Modeli();
         form1->show();
-        form1->activateWindow();
-        ASSERT_TRUE(Jdat([&] { return QGuiApplication::focusWindow() == form1->windowHandle(); }));
+        ASSERT_TRUE(Aktivirovat(form1.get()));
     }
     void TearDown() override
     {
@@ -84,8 +83,7 @@ TEST_F(Xvfb_Zadan, ARightClickOnAStationOpensItsDialogWithTheKeyboardAlsoWhilePa
     ASSERT_TRUE(Jdat([&] { return !dialog->isVisible(); }));
 
     // Paused: the console's commands are refused, the dialog opens all the same.
-    form1->activateWindow();
-    ASSERT_TRUE(Jdat([&] { return QGuiApplication::focusWindow() == form1->windowHandle(); }));
+    ASSERT_TRUE(Aktivirovat(form1.get()));
     Xdotool({"key", "p"});
     ASSERT_TRUE(Jdat([] { return !timer1_vkl; }));
     Klik(7, "3");

@@ -64,8 +64,7 @@ protected:
         Podkl_Konstruktor(form1.get(), nastr.get(), kons.get());
         Start_Modeli();
         form1->show();
-        form1->activateWindow();
-        ASSERT_TRUE(Jdat([&] { return QGuiApplication::focusWindow() == form1->windowHandle(); }));
+        ASSERT_TRUE(Aktivirovat(form1.get()));
     }
     void TearDown() override
     {
@@ -128,8 +127,7 @@ TEST_F(Xvfb_Kons, KShowsTheConstructorThatTakesTheKeysTheWalkerAndTheClicks)
     EXPECT_EQ(vibr_stanz, 0) << "the click went to the constructor, not to the console";
 
     // Esc in the constructor closes it.
-    kons->activateWindow();
-    ASSERT_TRUE(Jdat([&] { return QGuiApplication::focusWindow() == kons->windowHandle(); }));
+    ASSERT_TRUE(Aktivirovat(kons.get()));
     Xdotool({"key", "Escape"});
     EXPECT_TRUE(Jdat([&] { return !kons->isVisible(); }));
 }
