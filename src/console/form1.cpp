@@ -312,6 +312,10 @@ bool TForm1::Obrab_Klavishi(const QKeyEvent *e, bool iz_glavnogo)
 
 bool TForm1::eventFilter(QObject *obj, QEvent *e)
 {
+    if (e->type() == QEvent::Hide && obj->isWidgetType()) {
+        Posle_Skritiya(static_cast<QWidget *>(obj));
+        return false;
+    }
     if (e->type() == QEvent::Wheel) {
         // Every turn reaches the window handle first, once; it is left to its ordinary handling after.
         // A turn without a vertical part (a horizontal wheel, a touchpad's side move) is no turn up or down.

@@ -156,6 +156,9 @@ protected:
 private:
     void Sozdat_Deistviya();
     void Sozdat_Deistviya_Okna();
+    /** A graph, report, task or constructor window that had the keyboard was hidden: the keyboard comes back to
+     *  the console (without a window manager nobody else gives it back). */
+    void Posle_Skritiya(QWidget *okno);
     void Shag_Zakritiya(const std::function<void()> &shag);
 
     std::vector<TDeistvie> deistviya_;

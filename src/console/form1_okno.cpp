@@ -100,6 +100,19 @@ void TForm1::Podkl_Okna(const TOkna_Pulta &o)
     }
 }
 
+void TForm1::Posle_Skritiya(QWidget *okno)
+{
+    if (zakrito_ || !isVisible() || !okno->isWindow()) return;
+    const QWidget *aktivnoe = QApplication::activeWindow();
+    if (aktivnoe && aktivnoe != okno) return;
+    for (const QPointer<QWidget> &o : okna_shest_)
+        if (o == okno) {
+            raise();
+            activateWindow();
+            return;
+        }
+}
+
 void TForm1::Pereklyuchit_Okno(QWidget *okno)
 {
     if (!okno) return;

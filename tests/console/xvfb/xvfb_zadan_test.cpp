@@ -107,3 +107,27 @@ TEST_F(Xvfb_Zadan, ALeftClickSelectsTheStationAndARightClickWithoutADutyOfficerD
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(QGuiApplication::focusWindow(), form1->windowHandle());
 }
+
+TEST_F(Xvfb_Zadan, HidingTheDialogOrAGraphGivesTheKeyboardBackToTheConsole)
+{
+    QWidget grafik;
+    grafik.setWindowFlag(Qt::Window);
+    grafik.resize(400, 300);
+    form1->Podkl_Okna({&grafik, nullptr, nullptr, nullptr, dialog.get()});
+    // Tab shows the graph with the keyboard, Tab hides it: the console's next key acts.
+    Xdotool({"key", "Tab"});
+    ASSERT_TRUE(Jdat([&] { return grafik.isVisible() && QGuiApplication::focusWindow() == grafik.windowHandle(); }));
+    Xdotool({"key", "Tab"});
+    ASSERT_TRUE(Jdat([&] { return !grafik.isVisible(); }));
+    EXPECT_TRUE(Jdat([&] { return QGuiApplication::focusWindow() == form1->windowHandle(); }));
+    Xdotool({"key", "F6"});
+    EXPECT_TRUE(Jdat([] { return vibr_stanz == 6; }));
+    // The task dialog hidden by Esc: the same.
+    Xdotool({"key", "shift+F3"});
+    ASSERT_TRUE(Jdat([&] { return dialog->isVisible() && QGuiApplication::focusWindow() == dialog->windowHandle(); }));
+    Xdotool({"key", "Escape"});
+    ASSERT_TRUE(Jdat([&] { return !dialog->isVisible(); }));
+    Xdotool({"key", "F4"});
+    EXPECT_TRUE(Jdat([] { return vibr_stanz == 4; }));
+    form1->Podkl_Okna({nullptr, nullptr, nullptr, nullptr, dialog.get()});
+}
