@@ -187,6 +187,34 @@ Ishod Osvobodit_Marsh(TRec_Zapros_Marsh &z)
     return Ishod::Udalit;
 }
 
+/** True when a free section of the route at ind_marsh lies on a set route whose start signal shows proceed. A
+ *  shunting route set over an occupied section leaves that section unlocked; once the section is freed it is
+ *  still the shunting route's while its signal shows proceed into it, and no route may lock it meanwhile. */
+bool Svobodnaya_Pod_Sv()
+{
+    std::vector<int> svobodnie;
+    Proiti_Marsh([&](int s) {
+        if (Sost(s) == 0) svobodnie.push_back(s);
+        return true;
+    });
+    if (svobodnie.empty()) return false;
+    const uint32_t ind = ind_marsh;
+    const int32_t kol = kol_str_marsh;
+    bool da = false;
+    for (int i = 0; i < kol_marsh_gotov && !da; ++i) {
+        if (!Find_Gotov(marsh_gotov[static_cast<size_t>(i)])) continue;
+        const int sv = Sv_Marsh();
+        if (sv == 0 || sost_lamp[static_cast<size_t>(sv)] == 0) continue;
+        Proiti_Marsh([&](int s) {
+            da = std::find(svobodnie.begin(), svobodnie.end(), s) != svobodnie.end();
+            return !da;
+        });
+    }
+    ind_marsh = ind;
+    kol_str_marsh = kol;
+    return da;
+}
+
 /** Types 2 and 3 at their phase: every check, the countdown, then the route is locked and its signal opened. */
 Ishod Ustanovit_Marsh(TRec_Zapros_Marsh &z)
 {
@@ -201,7 +229,7 @@ Ishod Ustanovit_Marsh(TRec_Zapros_Marsh &z)
         Soobsh_Oshibka_Shaga(QStringLiteral("Ошибка данных"), QStringLiteral("Невозможно вычислить конец маршрута"));
         return Ishod::Stop;
     }
-    if (r == Prohod::Stop) return Ishod::Dalee;
+    if (r == Prohod::Stop || Svobodnaya_Pod_Sv()) return Ishod::Dalee;
     if (z.zapr_schet > 0) {
         --z.zapr_schet;
         return Ishod::Dalee;

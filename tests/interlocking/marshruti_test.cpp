@@ -4,6 +4,8 @@
 
 #include "interlocking/vibor_stanz.h"
 
+#include <vector>
+
 namespace pult::test {
 
 using Marshruti = Uchastok;
@@ -104,6 +106,51 @@ TEST_F(Marshruti, ShuntingRouteIntoAnOccupiedTrackLocksOnlyTheFreeSections)
     EXPECT_EQ(Sekz(4), 4);
     EXPECT_EQ(Sekz(6), 3);
     EXPECT_EQ(Lampa(F::sv_vhod_v), 2) << "a shunting signal shows light yellow";
+}
+
+// A shunting route set over an occupied section leaves it unlocked; the unit there leaves and frees it while
+// the shunting signal still shows proceed into it. No route may lock that section until the signal closes:
+// neither a train route from the other throat (found by the random run: station 4, a train route 11-21 set
+// head-on into track 1 under a shunting route 41-31) nor the same shunting route again (seed 4: route 4:21-11
+// set twice, both holding section 91).
+TEST_F(Marshruti, AFreedSectionOfAShuntingRouteShowingProceedIsNoOtherRoutes)
+{
+    const struct {
+        const char *chto;
+        std::vector<int> zanyati; ///< occupied before the shunting route is set
+        int a, b;                 ///< the shunting route
+        int sv;                   ///< its signal
+        int osvob;                ///< the section its occupant frees
+        int a2, b2, rejim2;       ///< the second route
+        int sv2;                  ///< the second route's signal and its aspect once set
+        int aspekt2;
+    } sluchai[] = {
+        {"a train route head-on into the track", {6}, 41, 32, F::sv_vhod_v, 6, 11, 22, 0, F::sv_vhod_z, 3},
+        {"the same shunting route again", {5, 3, 2}, 21, 11, F::sv_vih_z_1, 3, 21, 11, 32, F::sv_vih_z_1, 2},
+    };
+    for (const auto &c : sluchai) {
+        SCOPED_TRACE(c.chto);
+        Nachat();
+        ASSERT_FALSE(HasFatalFailure());
+        Str(2).polojenie = 1;
+        for (int z : c.zanyati) Ust(z, 3);
+        Komanda(2, c.a, c.b, 32);
+        Shagi(30);
+        ASSERT_EQ(kol_marsh_gotov, 1);
+        ASSERT_EQ(Lampa(c.sv), 2);
+        Ust(c.osvob, 0);
+        Komanda(2, c.a2, c.b2, c.rejim2);
+        Shagi(150);
+        EXPECT_EQ(kol_marsh_gotov, 1) << "set while the shunting signal shows proceed into the freed section";
+        EXPECT_EQ(Sekz(c.osvob), 0);
+        EXPECT_EQ(kol_zapros_marsh, 1) << "the second route waits";
+        // The shunting signal closes (its unit has passed it, or it was cancelled): the second route is set.
+        Ris_Lamp(c.sv, 0);
+        Shagi(30);
+        EXPECT_EQ(kol_zapros_marsh, 0);
+        EXPECT_EQ(Sekz(c.osvob), 4);
+        EXPECT_EQ(Lampa(c.sv2), c.aspekt2);
+    }
 }
 
 TEST_F(Marshruti, ShuntingRouteWalksItsOwnTableEvenWhenTheTrainTableHasThePair)
