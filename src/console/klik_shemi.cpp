@@ -4,16 +4,15 @@
 #include "display/kompoziciya.h"
 #include "interlocking/komandi_pulta.h"
 #include "model/globals.h"
+#include "model/tablici.h"
 
 namespace pult {
 
 TOblast_Stanz Oblast_Stanz(int s, int v)
 {
-    const uint32_t f = nach_data_graph_fragm() + 12u * static_cast<uint32_t>(s - 1);
+    const uint32_t f = Zapis_Fragm(s);
     const int x0 = Dat(f), y1 = Dat(f + 3), x1 = Dat(f + 2), ax = Dat(f + 4), ay = Dat(f + 5);
-    const uint32_t b = nach_data_graph_vid();
-    const uint32_t Q = Dat(b);
-    const uint32_t z = b + 3 * Q + 4 * Q * static_cast<uint32_t>(s - 1) + 4u * static_cast<uint32_t>(v) - 3;
+    const uint32_t z = Zapis_Vida_Stanz(s, v);
     const int vx = Dat(z), vy = Dat(z + 1), h = Dat(z + 2);
     return {vx - ax + x0, vx - ax + x1, vy - 100 - h, vy - ay + y1 + 10};
 }

@@ -26,14 +26,10 @@ int So_Znakom(int v) { return v < 1000 ? v : -(v - 1000); }
 
 int Kol_Stanz() { return Zagolovok(1); }
 
-uint32_t Fragm(int I) { return nach_data_graph_fragm() + 12u * static_cast<uint32_t>(I); }
-
 /** Anchor x, y, plate lift and separator flag of station index I in view v. */
 std::array<int, 4> Vid_Stanz(int I, int v)
 {
-    const uint32_t b = nach_data_graph_vid();
-    const uint32_t Q = Dat(b);
-    const uint32_t z = b + 1 + 3 * Q + 4 * Q * static_cast<uint32_t>(I) + 4u * static_cast<uint32_t>(v - 1);
+    const uint32_t z = Zapis_Vida_Stanz(I + 1, v);
     return {Dat(z), Dat(z + 1), Dat(z + 2), Dat(z + 3)};
 }
 
@@ -189,7 +185,7 @@ void Strelki(const TPer &p, int W, bool vse_tochki)
             py = p.By - 17 - sdvig;
         }
         if (p.P[1] > 0) {
-            const int c = Dat(Fragm(p.P[1] - 1) + 9);
+            const int c = Dat(Zapis_Fragm(p.P[1]) + 9);
             if (c != 0) {
                 Kopir_Pryam(Sprait_List(), 21, 8, 56, 22, image_mnem, px, py - 4);
                 Ust_Slot(c, px + 25, py + 4, 11);
@@ -210,7 +206,7 @@ void Strelki(const TPer &p, int W, bool vse_tochki)
             Ust_Slot(o + 1, 26, p.By + 11 + sdvig, 11);
         }
         if (p.P[0] > 0) {
-            const int c = Dat(Fragm(p.P[0] - 1) + 10);
+            const int c = Dat(Zapis_Fragm(p.P[0]) + 10);
             if (c != 0) {
                 Kopir_Pryam(Sprait_List(), 8, 56, 43, 70, image_mnem, px - 15, py);
                 Ust_Slot(c, px - 15, py + 4, 11);
@@ -262,7 +258,7 @@ void Peregoni(int W, int v, bool vse_tochki)
 void Stanciya(const QImage &pult, int I, int v, int W)
 {
     int Fr[12];
-    for (int i = 0; i < 12; ++i) Fr[i] = Dat(Fragm(I) + static_cast<uint32_t>(i));
+    for (int i = 0; i < 12; ++i) Fr[i] = Dat(Zapis_Fragm(I + 1) + static_cast<uint32_t>(i));
     const auto vs = Vid_Stanz(I, v);
     const int ax = vs[0], ay = vs[1], h = vs[2];
     // Fragment and the lamps inside it.

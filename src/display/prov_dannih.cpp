@@ -27,7 +27,7 @@ void Proverit_Pult(const QImage &pult)
         if (M > max_shir_imeni)
             throw ENeverno{QStringLiteral("Pult.bmp: название станции №%1 шириной %2 пикселей, шире %3")
                                .arg(I + 1).arg(M).arg(max_shir_imeni)};
-        const uint32_t z = nach_data_graph_fragm() + 12u * static_cast<uint32_t>(I);
+        const uint32_t z = Zapis_Fragm(I + 1);
         const int x1 = Dat(z), y1 = Dat(z + 1), x2 = Dat(z + 2), y2 = Dat(z + 3), ax = Dat(z + 4), ay = Dat(z + 5);
         if (x2 < x1 || y2 < y1 || !ves.contains(QPoint(x1, y1)) || !ves.contains(QPoint(x2, y2)) ||
             !ves.contains(QPoint(ax, ay)))
@@ -80,7 +80,7 @@ void Proverit()
         throw ENeverno{QStringLiteral("Data_Graph_Lamp: первая лампа %1 меньше числа ламп табло станций %2").arg(F).arg(8 * N)};
     const QString fr = QStringLiteral("Data_Graph_Fragm");
     for (int I = 0; I < N; ++I) {
-        const uint32_t z = nach_data_graph_fragm() + 12u * static_cast<uint32_t>(I);
+        const uint32_t z = Zapis_Fragm(I + 1);
         if (Dat(z + 7) > 1)
             throw ENeverno{fr + QStringLiteral(": станция %1, слово 7 должно быть 0 или 1").arg(I + 1)};
         if (Dat(z + 9) != 0) Lampa(Dat(z + 9), fr);

@@ -3,13 +3,14 @@
 
 #include "display/lampi.h"
 #include "model/globals.h"
+#include "model/tablici.h"
 
 namespace pult {
 
 int Lamp_Razr(int st, int chet)
 {
     if (st < 1 || st > Zagolovok(1) || chet < 0 || chet > 1) return 0;
-    const uint32_t z = nach_data_graph_fragm() + 12u * static_cast<uint32_t>(st - 1) + 9u + static_cast<uint32_t>(chet);
+    const uint32_t z = Zapis_Fragm(st) + 9u + static_cast<uint32_t>(chet);
     if (z >= Konec_Bloka(Blok::Graph_Fragm)) return 0;
     const int lamp = Dat(z);
     return lamp < kol_lamp ? lamp : 0;

@@ -5,6 +5,7 @@
 #include "display/sekzii.h"
 #include "interlocking/vibor_stanz.h"
 #include "model/globals.h"
+#include "model/tablici.h"
 
 namespace pult {
 
@@ -28,7 +29,7 @@ bool Zanyat_Knopku()
 }
 
 /** Word w of the selected station's record of Data_Graph_Fragm. */
-int Slovo_Fragm(int st, int w) { return Dat(nach_data_graph_fragm() + 12u * static_cast<uint32_t>(st - 1) + static_cast<uint32_t>(w)); }
+int Slovo_Fragm(int st, int w) { return Dat(Zapis_Fragm(st) + static_cast<uint32_t>(w)); }
 
 } // namespace
 

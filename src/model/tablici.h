@@ -40,6 +40,17 @@ bool Oshibka_Formata(Blok b);
 /** The record index of line section k in Data_Graph_Peregon (12 words each); a k that names no record of the
  *  block is an error naming the routine. */
 uint32_t Zapis_Pereg(int k);
+/** The record index of station st (1-based) in Data_Graph_Fragm (12 words each). Not checked here: a word read
+ *  through it is checked by Dat. */
+inline uint32_t Zapis_Fragm(int st) { return nach_data_graph_fragm() + 12u * static_cast<uint32_t>(st - 1); }
+/** The record index of station st (1-based) in view v (1-based) of Data_Graph_Vid: its anchor x and y, the plate's
+ *  lift and the separator flag. Not checked here, as Zapis_Fragm. */
+inline uint32_t Zapis_Vida_Stanz(int st, int v)
+{
+    const uint32_t b = nach_data_graph_vid();
+    const uint32_t Q = Dat(b);
+    return b + 1 + 3 * Q + 4 * Q * static_cast<uint32_t>(st - 1) + 4u * static_cast<uint32_t>(v - 1);
+}
 /** The first and last block section of line section k, from its record (the first is 0 when it has none). */
 inline void Blok_Sekzii_Pereg(int k, int &pervaya, int &poslednyaya)
 {

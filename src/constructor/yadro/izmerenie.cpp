@@ -6,6 +6,7 @@
 #include "display/lampi.h"
 #include "model/globals.h"
 #include "model/porty.h"
+#include "model/tablici.h"
 
 #include <QRect>
 #include <algorithm>
@@ -51,14 +52,12 @@ QRect Oblast(int x, int y)
 }
 
 /** Word i of station I's fragment record. */
-int Fragm(int I, int i) { return Dat(nach_data_graph_fragm() + 12u * static_cast<uint32_t>(I) + static_cast<uint32_t>(i)); }
+int Fragm(int I, int i) { return Dat(Zapis_Fragm(I + 1) + static_cast<uint32_t>(i)); }
 
 /** Anchor x and y of station index I in view v. */
 QPoint Yakor(int I, int v)
 {
-    const uint32_t b = nach_data_graph_vid();
-    const uint32_t Q = Dat(b);
-    const uint32_t z = b + 1 + 3 * Q + 4 * Q * static_cast<uint32_t>(I) + 4u * static_cast<uint32_t>(v - 1);
+    const uint32_t z = Zapis_Vida_Stanz(I + 1, v);
     return {Dat(z), Dat(z + 1)};
 }
 

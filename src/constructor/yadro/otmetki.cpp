@@ -7,6 +7,7 @@
 #include "display/palitra.h"
 #include "display/sekzii.h"
 #include "model/globals.h"
+#include "model/tablici.h"
 
 namespace pult {
 
@@ -16,9 +17,7 @@ namespace {
 uint32_t Slovo_Yakorya(int st)
 {
     if (st < 1 || st > Zagolovok(1)) return 0;
-    const uint32_t b = nach_data_graph_vid();
-    const uint32_t Q = Dat(b);
-    return b + 1 + 3 * Q + 4 * Q * static_cast<uint32_t>(st - 1) + 4u * static_cast<uint32_t>(Nomer_Vida() - 1);
+    return Zapis_Vida_Stanz(st, Nomer_Vida());
 }
 
 } // namespace
