@@ -98,6 +98,14 @@ protected:
         form1->Posle_Kompozicii();
         return true;
     }
+    /** The main window and then the settings window, as start-up creates them on good data (a failure is
+     *  fatal: call it inside ASSERT_NO_FATAL_FAILURE); podkl as for Sozdat_Nastr. */
+    void Sozdat_S_Nastr(bool podkl = true)
+    {
+        Sozdat();
+        ASSERT_FALSE(oshibka_dat) << Tekst_Okon();
+        ASSERT_TRUE(Sozdat_Nastr(podkl)) << Tekst_Okon();
+    }
     /** The boxes shown so far, one a line, for a failure's message. */
     std::string Tekst_Okon() const { return zapis.soobsh.join(QLatin1Char('\n')).toStdString(); }
 

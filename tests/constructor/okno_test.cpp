@@ -42,9 +42,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(Form1_Na_Linii::SetUp());
         test_rejim = true;
-        Sozdat();
-        ASSERT_FALSE(oshibka_dat) << Tekst_Okon();
-        ASSERT_TRUE(Sozdat_Nastr(false));
+        ASSERT_NO_FATAL_FAILURE(Sozdat_S_Nastr(false));
         kons = std::make_unique<TForm_Kons>();
         TForm1::TOkna_Pulta okna;
         okna.kons = kons.get();

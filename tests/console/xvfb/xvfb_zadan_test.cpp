@@ -35,9 +35,7 @@ protected:
     {
         if (!est_x) GTEST_SKIP() << "no Xvfb or xdotool here";
         ASSERT_NO_FATAL_FAILURE(Form1_Na_Linii::SetUp());
-        Sozdat();
-        ASSERT_FALSE(oshibka_dat) << Tekst_Okon();
-        ASSERT_TRUE(Sozdat_Nastr()) << Tekst_Okon();
+        ASSERT_NO_FATAL_FAILURE(Sozdat_S_Nastr());
         dialog = std::make_unique<TForm_Zadan_DSP>();
         form1->Podkl_Okna({nullptr, nullptr, nullptr, nullptr, dialog.get()});
         Start_Modeli();

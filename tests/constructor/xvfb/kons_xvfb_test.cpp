@@ -54,9 +54,7 @@ protected:
         if (!est_x) GTEST_SKIP() << "no Xvfb or xdotool here";
         ASSERT_NO_FATAL_FAILURE(Form1_Na_Linii::SetUp());
         test_rejim = true;
-        Sozdat();
-        ASSERT_FALSE(oshibka_dat) << Tekst_Okon();
-        ASSERT_TRUE(Sozdat_Nastr()) << Tekst_Okon();
+        ASSERT_NO_FATAL_FAILURE(Sozdat_S_Nastr());
         kons = std::make_unique<TForm_Kons>();
         TForm1::TOkna_Pulta okna;
         okna.kons = kons.get();
