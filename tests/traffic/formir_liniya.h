@@ -3,6 +3,7 @@
 #pragma once
 
 #include "falsh_porty.h"
+#include "selektor_porti.h"
 #include "model/dannie.h"
 #include "model/globals.h"
 #include "model/poezd.h"
@@ -21,25 +22,10 @@
 
 namespace pult::test {
 
-/** Recording ports; a selector box is kept and, while "open", runs the rule pri_okne when one is set. */
-struct TPorty_Formir : TFalsh_Porty {
-    QStringList selektor; ///< texts of the selector boxes
-    std::function<void()> pri_okne;
-    int Selektor(const QString &, const QString &tekst, const QStringList &) override
-    {
-        selektor << tekst;
-        if (pri_okne) {
-            const auto f = pri_okne;
-            f();
-        }
-        return 0;
-    }
-};
-
 /** Every test starts on the bundled line at 12:00:00.0 on 1 January, the simulation running, seed fixed. */
 class Formir : public ::testing::Test {
 protected:
-    TPorty_Formir porti;
+    TSelektor_Porty porti;
 
     void SetUp() override
     {
@@ -50,6 +36,7 @@ protected:
         porti.Ochistit();
         porti.selektor.clear();
         porti.pri_okne = {};
+        porti.otvet = 0;
         porti.Podkl();
         tek_chas = 12;
         tek_min = tek_sek = tek_desyat = 0;

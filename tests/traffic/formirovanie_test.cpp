@@ -220,7 +220,7 @@ TEST_F(Formir, InguyagunTakesTrackOneThenTwoThenRefuses)
     EXPECT_EQ(p->skorost, 181);
     EXPECT_EQ(p->km * 10000LL + p->km_dm, 782 * 10000LL + p->rasst_gol + 5300);
     ASSERT_EQ(porti.selektor.size(), 1);
-    EXPECT_EQ(porti.selektor[0], QStringLiteral("На 1-м пути по Ингуягуну грузовой состав №%1\r\rДлина %2 у.в., вес %3 т.")
+    EXPECT_EQ(porti.selektor[0].tekst, QStringLiteral("На 1-м пути по Ингуягуну грузовой состав №%1\r\rДлина %2 у.в., вес %3 т.")
                                      .arg(p->nom_poezd).arg(p->dlina_sost / 140).arg(p->ves * 100));
     EXPECT_EQ(p->nom_poezd % 2, 1);
 
@@ -229,7 +229,7 @@ TEST_F(Formir, InguyagunTakesTrackOneThenTwoThenRefuses)
     const TRec_Poezd *q = Poezd.Find_po_id(b);
     EXPECT_EQ(q->sekz_gol, 321);
     EXPECT_EQ(q->skorost, 0);
-    EXPECT_EQ(porti.selektor.value(1), QStringLiteral("На 2-м пути по Ингуягуну локомотив резервом №%1").arg(q->nom_poezd));
+    EXPECT_EQ(porti.Teksti().value(1), QStringLiteral("На 2-м пути по Ингуягуну локомотив резервом №%1").arg(q->nom_poezd));
 
     EXPECT_EQ(Formir_Poezd(st_inguyagun, 1, 1, 0, 14, 19, 0, true, nullptr), 0u);
     EXPECT_EQ(Oshibki(), QStringList{QStringLiteral("Невозможно сформировать состав, т.к.\n\r2-й путь по Ингуягуну занят")});
@@ -284,7 +284,7 @@ TEST_F(Formir, ReleaseAtSurgutStandsAndIsAnnouncedWhenTheHomeSectionIsOccupied)
     ASSERT_NE(Formir_Poezd(st_surgut, 0, 0, 0, 0, 0, 0, false, z, 312), 0u);
     EXPECT_EQ(z->sekz_gol, 312);
     EXPECT_EQ(z->skorost, 0);
-    EXPECT_EQ(porti.selektor, QStringList{QStringLiteral("Диспетчер, 2402-й у входного по Сургуту")});
+    EXPECT_EQ(porti.Teksti(), QStringList{QStringLiteral("Диспетчер, 2402-й у входного по Сургуту")});
 }
 
 TEST_F(Formir, ReleaseOnlyOntoAFreeEntrySection)

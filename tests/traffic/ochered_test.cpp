@@ -97,13 +97,14 @@ TEST_F(Formir, TheReleasedTrainIsOutOfItsQueueWhileItsAnnouncementIsOpen)
     const uint32_t id = p->id;
     bool v_ocheredi = true;
     int pri_okne = 0;
-    porti.pri_okne = [&] {
+    porti.pri_okne = [&](const TSelektor_Okno &) {
         ++pri_okne;
         v_ocheredi = Find_Ochered(Poezd.Find_po_id(id)) != nullptr;
         // Nested steps: the train runs off the line and is destroyed; the clock moves on; the queue is worked.
         Poezd.Delete(static_cast<size_t>(Poezd.IndexOf(Poezd.Find_po_id(id))));
         ++tek_sek;
         Och(3).Obrabotka();
+        return 0;
     };
     Minuta(3, p);
     EXPECT_EQ(pri_okne, 1);
