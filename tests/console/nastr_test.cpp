@@ -7,8 +7,12 @@
 #include "display/kartina.h"
 #include "display/kompoziciya.h"
 #include "display/palitra.h"
+#include "platform/qt/podskazki.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QToolTip>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -240,3 +244,25 @@ TEST(RazmerOkna, AppliedToAWindowOnItsScreen)
 }
 
 } // namespace
+
+/** The graph windows raise the application's hint delay; a control of this window with a hint sets it back when
+ *  the pointer moves over it and shows its hint, a control without one leaves it raised. */
+TEST_F(NastrTest, AHintedControlSetsTheRaisedHintDelayBack)
+{
+    ASSERT_TRUE(f->FormCreate(false));
+    Podkl_Zaderjku_Podskazki();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    Ust_Zaderjku_Podskazki(zaderjka_podskazki_max);
+    ASSERT_TRUE(f->CheckBox_Pokaz_Knopki->toolTip().isEmpty());
+    QTest::mouseMove(f->CheckBox_Pokaz_Knopki, QPoint(5, 5));
+    EXPECT_EQ(Zaderjka_Podskazki(), zaderjka_podskazki_max);
+    QTest::mouseMove(f->Button_Sbros, QPoint(5, 5));
+    EXPECT_EQ(Zaderjka_Podskazki(), zaderjka_podskazki_std);
+    QElapsedTimer t;
+    t.start();
+    while (!QToolTip::isVisible() && t.elapsed() < 3000) QTest::qWait(10);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Стандартные настройки фона"));
+    QToolTip::hideText();
+    Ust_Zaderjku_Podskazki(zaderjka_podskazki_std);
+}
