@@ -9,6 +9,19 @@
 
 namespace pult {
 
+namespace {
+
+/** The labels' font of the speed graphs: sans of 8 points, black on silver. */
+void Shrift_Metok(TKanva &k)
+{
+    k.shrift = Sozdat_Shrift(Shrift::Sans, 8);
+    k.shrift_cvet = cl_black;
+    k.kist = cl_silver;
+    k.tekst_prozr = false;
+}
+
+} // namespace
+
 void Ris_Setku_Speed(TKanva &k, int r, int x1)
 {
     const int y0 = stroka_speed * r + 10;
@@ -24,19 +37,13 @@ void Ris_Setku_Speed(TKanva &k, int r, int x1)
         k.LineTo(x, y0);
     }
     if (x1 > 30) return;
-    k.shrift = Sozdat_Shrift(Shrift::Sans, 8);
-    k.shrift_cvet = cl_black;
-    k.kist = cl_silver;
-    k.tekst_prozr = false;
+    Shrift_Metok(k);
     for (int i = 1; i <= 4; ++i) k.TextOut(9, y0 - 20 * i - 6, QString::number(20 * i));
 }
 
 void Ris_Metki_Vremeni(TKanva &k, int i0)
 {
-    k.shrift = Sozdat_Shrift(Shrift::Sans, 8);
-    k.shrift_cvet = cl_black;
-    k.kist = cl_silver;
-    k.tekst_prozr = false;
+    Shrift_Metok(k);
     int h = tek_chas, m = tek_min;
     for (int i = i0; i <= 16; ++i) {
         const QString t = Dopoln_Stroku(QString::number(h), QLatin1Char('0'), 2) + QStringLiteral(":") +
