@@ -14,6 +14,13 @@
 
 namespace pult::test {
 
+/** The bytes of the file at put; empty when it cannot be read. */
+inline QByteArray Prochitat(const QString &put)
+{
+    QFile f(put);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 /** An empty directory made the working directory for as long as the object lives; the one before is put
  *  back when it goes. */
 class TVremenny_Katalog {

@@ -16,14 +16,9 @@
 #include <memory>
 
 using namespace pult;
+using test::Prochitat;
 
 namespace {
-
-QByteArray Prochitat(const QString &put)
-{
-    QFile f(put);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 /** The bundled data.dat as text, with blocks read and rewritten as lists of numbers. */
 class TDannie {

@@ -52,11 +52,7 @@ protected:
     }
     /** The directory's snapshot without data.dat, which the tests rewrite. */
     QStringList Snimok() const { return kat.Snimok().filter(QRegularExpression(QStringLiteral("^(?!data\\.dat )"))); }
-    QByteArray Fail(const char *imya) const
-    {
-        QFile f(kat.Put(QString::fromLatin1(imya)));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray Fail(const char *imya) const { return Prochitat(kat.Put(QString::fromLatin1(imya))); }
     TVremenny_Katalog kat;
     TSozdanie_Hooki hooki;
     int vosstanovlenii = 0;

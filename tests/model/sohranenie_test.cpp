@@ -18,13 +18,6 @@ using namespace pult::test;
 
 namespace {
 
-QByteArray Prochitat(const QString &put)
-{
-    QFile f(put);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
 /** The file offset of section n's tag in an image, found by the tags themselves (-1 when missing). */
 qsizetype Smeshenie(const QByteArray &obraz, int n)
 {

@@ -11,15 +11,9 @@
 #include <gtest/gtest.h>
 
 using namespace pult;
+using test::Prochitat;
 
 namespace {
-
-QByteArray Prochitat(const QString &put)
-{
-    QFile f(put);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
 
 /** A working directory of its own with the bundled line and the files start-up looks for. */
 class Zapusk : public ::testing::Test {
