@@ -170,20 +170,29 @@ Ishod Zakrit_Sv(TRec_Zapros_Marsh &z)
     return Ishod::Dalee;
 }
 
-/** Type 7: the sections still locked are released and the set route dropped. */
+/** Type 7: the sections still locked are released and the set route dropped. A train route that a train has
+ *  entered keeps the sections ahead of the train: they are its path, released by the train as it runs through
+ *  them, and the route stays for the supervision to drop once none is locked. Freed in front of a moving train,
+ *  they would let another route be set across it. */
 Ishod Osvobodit_Marsh(TRec_Zapros_Marsh &z)
 {
     const int g = Find_Gotov_Index(z.zapr_stanz, z.zapr_nach, z.zapr_kon);
     if (g < 0) return Ishod::Udalit;
-    if (Find_Gotov(marsh_gotov[static_cast<size_t>(g)])) {
-        Pod_Podsvetom(vibr_stanz == z.zapr_stanz, [] {
-            Proiti_Marsh([](int s) {
+    const TRec_Marsh_Gotov m = marsh_gotov[static_cast<size_t>(g)];
+    bool poezd_v_marshrute = false;
+    if (Find_Gotov(m)) {
+        Pod_Podsvetom(vibr_stanz == z.zapr_stanz, [&] {
+            Proiti_Marsh([&](int s) {
+                if (m.gotov_tip == Zapros::Poezdnoi && Sekz_Zanyata(s)) {
+                    poezd_v_marshrute = true;
+                    return false;
+                }
                 if (Sost(s) == 4) Ust_Sekz(s, 0);
                 return true;
             });
         });
     }
-    Udalit_Gotov(g);
+    if (!poezd_v_marshrute) Udalit_Gotov(g);
     return Ishod::Udalit;
 }
 

@@ -239,6 +239,33 @@ TEST_F(Marshruti, CancellingASetRouteClosesTheSignalAtThreeAndFreesTheSectionsAt
     EXPECT_EQ(kol_zapros_marsh, 0);
 }
 
+// Found by the random run (seed 7, station 2 at 18:21): a departure cancelled while its train ran into it had the
+// sections ahead of the train released, and a route from the next track was set across them into the train's path.
+TEST_F(Marshruti, CancellingATrainRouteItsTrainHasEnteredLeavesThePathAheadToTheTrain)
+{
+    Komanda(2, 11, 21);
+    Shagi(30);
+    ASSERT_EQ(kol_marsh_gotov, 1);
+    Ust(3, 1); // the train has passed the signal
+    Shagi(1);
+    ASSERT_EQ(Lampa(F::sv_vhod_z), 0);
+    Komanda(2, 11, 21, 31);
+    Shagi(80);
+    EXPECT_EQ(kol_zapros_marsh, 0);
+    EXPECT_EQ(Sekz(3), 1) << "under the train";
+    EXPECT_EQ(Sekz(5), 4) << "ahead of the train: still locked for it";
+    ASSERT_EQ(kol_marsh_gotov, 1) << "kept until the train has released it";
+    Komanda(2, 41, 31); // into track I from the other end
+    Shagi(40);
+    EXPECT_EQ(kol_marsh_gotov, 1);
+    EXPECT_EQ(Lampa(F::sv_vhod_v), 0);
+    // The train runs on and releases its path; the route is dropped behind it.
+    Ust(3, 0);
+    Ust(5, 1);
+    Shagi(1);
+    EXPECT_EQ(kol_marsh_gotov, 0);
+}
+
 TEST_F(Marshruti, CancellingAPendingRouteWithdrawsItAndItsThrowAfterThreeSeconds)
 {
     Komanda(2, 11, 22);

@@ -12,6 +12,7 @@
 #include "model/topologiya.h"
 
 #include <QElapsedTimer>
+#include <cstdio>
 #include <QFile>
 #include <QTextStream>
 
@@ -432,6 +433,24 @@ private:
     }
 };
 
+/** One line on the traffic: the time, trains in and out, on the line and moving, queued, routes and boxes. */
+void Svodka(const avto::TAvtopilot &a, int64_t komanda)
+{
+    int na_linii = 0, edut = 0;
+    for (size_t i = 0; i < Poezd.Count(); ++i)
+        if (const TRec_Poezd *p = Poezd.GetItem(i); p && p->vid_sostav != 0) {
+            ++na_linii;
+            if (p->skorost > 0) ++edut;
+        }
+    std::printf("command %lld, %02d.%02d %02d:%02d: %d trains entered, %d left, %d on the line (%d moving), %d queued; "
+                "%d set routes, %d requests; %lld boxes%s%s\n",
+                static_cast<long long>(komanda), tek_den, tek_mes, tek_chas, tek_min, a.voshlo, a.vishlo, na_linii,
+                edut, static_cast<int>(Poezd.Count()) - na_linii, kol_marsh_gotov, kol_zapros_marsh,
+                static_cast<long long>(a.porti.okna.size()), a.porti.okna.isEmpty() ? "" : ", the last: ",
+                a.porti.okna.isEmpty() ? "" : qPrintable(a.porti.okna.back().simplified().left(160)));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 TItog Progon(const QString &katalog, uint64_t zerno, const std::vector<TKomanda> &zadannie, int64_t n,
@@ -458,6 +477,9 @@ TItog Progon(const QString &katalog, uint64_t zerno, const std::vector<TKomanda>
         if (perevod) perevod();
     };
     std::set<std::tuple<int, int, int, int>> vidennie;
+    // PULT_SVODKA=N: a line every N simulated hours on how the traffic flows (a long run read without a window).
+    const int svodka = qEnvironmentVariableIntValue("PULT_SVODKA");
+    int chas_svodki = tek_chas, den_svodki = tek_den;
     std::unique_ptr<TGenerator> gen;
     if (n > 0) gen = std::make_unique<TGenerator>(zerno);
     for (size_t i = 0; itog.narushenie.isEmpty(); ++i) {
@@ -473,6 +495,11 @@ TItog Progon(const QString &katalog, uint64_t zerno, const std::vector<TKomanda>
         }
         for (const auto &[kl, m] : pered.marshruti) vidennie.insert(kl);
         if (!itog.narushenie.isEmpty()) itog.komanda = static_cast<int64_t>(i);
+        if (svodka > 0 && (tek_chas != chas_svodki || tek_den != den_svodki) && tek_chas % svodka == 0) {
+            chas_svodki = tek_chas;
+            den_svodki = tek_den;
+            Svodka(a, static_cast<int64_t>(i));
+        }
     }
     if (!itog.narushenie.isEmpty()) {
         // Where it happened: the simulated time and the trains on the line.
