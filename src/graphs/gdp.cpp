@@ -11,19 +11,10 @@ namespace pult {
 QString Vremya_Podskazki(int mx);
 QString Imya_Dlya_Podskazki(int kod);
 
-namespace {
-
-TGrafiki &Sozdat(TGrafiki *g)
-{
-    TGrafiki &r = g ? *g : Grafiki();
-    r.Sozdat_GDP();
-    return r;
-}
-
-} // namespace
-
 TForm_GDP::TForm_GDP(TGrafiki *g)
-    : TOkno_Grafika(QStringLiteral("Нормативный график движения поездов"), &Sozdat(g).gdp, true), g_(g ? *g : Grafiki())
+    : TOkno_Grafika(QStringLiteral("Нормативный график движения поездов"),
+                    &Grafiki_Okna(g, &TGrafiki::Sozdat_GDP).gdp, true),
+      g_(Grafiki_Okna(g))
 {
 }
 

@@ -16,13 +16,6 @@ namespace pult {
 
 namespace {
 
-TGrafiki &Sozdat(TGrafiki *g)
-{
-    TGrafiki &r = g ? *g : Grafiki();
-    r.Sozdat_GID();
-    return r;
-}
-
 /** The station's name for a hint: entry code − 1, its first "&" removed; none for a code without a name. */
 QString Imya_Stanz(int kod)
 {
@@ -46,7 +39,9 @@ QString Vremya_Podskazki(int mx)
 QString Imya_Dlya_Podskazki(int kod) { return Imya_Stanz(kod); }
 
 TForm_Graf_Isp::TForm_Graf_Isp(TGrafiki *g)
-    : TOkno_Grafika(QStringLiteral("График исполненного движения"), &Sozdat(g).gid, true), g_(g ? *g : Grafiki())
+    : TOkno_Grafika(QStringLiteral("График исполненного движения"),
+                    &Grafiki_Okna(g, &TGrafiki::Sozdat_GID).gid, true),
+      g_(Grafiki_Okna(g))
 {
     g_.izm_gid = [this] { Obnovit(); };
 }

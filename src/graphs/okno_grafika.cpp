@@ -1,6 +1,8 @@
 /** @file okno_grafika.cpp What the three graph windows share. */
 #include "graphs/okno_grafika.h"
 
+#include "graphs/kartinki.h"
+
 #include "model/globals.h"
 #include "platform/qt/klavishi_vk.h"
 #include "platform/qt/podskazki.h"
@@ -18,6 +20,13 @@
 #include <cstdlib>
 
 namespace pult {
+
+TGrafiki &Grafiki_Okna(TGrafiki *g, void (TGrafiki::*sozdat)())
+{
+    TGrafiki &r = g ? *g : Grafiki();
+    if (sozdat) (r.*sozdat)();
+    return r;
+}
 
 bool Podskazki_Grafikov() { return mas_nastr.size() > 9 && mas_nastr[9] != 0; }
 

@@ -14,6 +14,11 @@ class QScrollBar;
 namespace pult {
 
 class TOkno_Grafika;
+class TGrafiki;
+
+/** The graphs a window shows: g, or the program's own when g is null; with sozdat, the window's picture is made
+ *  first. */
+TGrafiki &Grafiki_Okna(TGrafiki *g, void (TGrafiki::*sozdat)() = nullptr);
 
 /** The field the picture is painted in. */
 class TPole_Grafika : public QWidget {

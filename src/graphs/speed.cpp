@@ -6,19 +6,10 @@
 
 namespace pult {
 
-namespace {
-
-TGrafiki &Sozdat(TGrafiki *g)
-{
-    TGrafiki &r = g ? *g : Grafiki();
-    r.Sozdat_Speed();
-    return r;
-}
-
-} // namespace
-
 TForm_Speed::TForm_Speed(TGrafiki *g)
-    : TOkno_Grafika(QStringLiteral("Графики скоростей составов"), &Sozdat(g).speed, false), g_(g ? *g : Grafiki())
+    : TOkno_Grafika(QStringLiteral("Графики скоростей составов"),
+                    &Grafiki_Okna(g, &TGrafiki::Sozdat_Speed).speed, false),
+      g_(Grafiki_Okna(g))
 {
     g_.izm_speed = [this] { Obnovit(); };
 }
