@@ -169,9 +169,13 @@ QString Proverit(const TSnimok &ranee)
             if (!m.proiden && !novy && !bil->second.proiden)
                 return QStringLiteral("%1 shows proceed but cannot be walked to its end").arg(Imya(m.klyuch));
             for (int s : m.sekzii) {
-                const bool teper = Sost(s) != 4;
-                const bool ranshe = !novy && static_cast<size_t>(s) < ranee.sekz.size() && ranee.sekz[static_cast<size_t>(s)] != 4;
-                if (teper && (novy || ranshe))
+                if (Sost(s) == 4) continue;
+                const uint8_t bilo = static_cast<size_t>(s) < ranee.sekz.size() ? ranee.sekz[static_cast<size_t>(s)] : 0;
+                // A route set in this step locked every section; a train standing at its signal may have entered
+                // one in the same step's movement (the supervision sees it in the next step). A section left
+                // free, or occupied already before the step, was never locked for it.
+                const bool nelzya = novy ? Sost(s) == 0 || (bilo >= 1 && bilo <= 3) : bilo != 4;
+                if (nelzya)
                     return QStringLiteral("%1 shows proceed into section %2 in state %3").arg(Imya(m.klyuch)).arg(s).arg(Sost(s));
             }
             if (m.pereg > 0 && Pereg.Item(static_cast<size_t>(m.pereg)).napr_ab != m.napr)
@@ -478,7 +482,7 @@ TItog Progon(const QString &katalog, uint64_t zerno, const std::vector<TKomanda>
     };
     std::set<std::tuple<int, int, int, int>> vidennie;
     // PULT_SVODKA=N: a line every N simulated hours on how the traffic flows (a long run read without a window).
-    const int svodka = qEnvironmentVariableIntValue("PULT_SVODKA");
+    const int svodka = n > 0 ? qEnvironmentVariableIntValue("PULT_SVODKA") : 0; // not in the shortening's replays
     int chas_svodki = tek_chas, den_svodki = tek_den;
     std::unique_ptr<TGenerator> gen;
     if (n > 0) gen = std::make_unique<TGenerator>(zerno);
