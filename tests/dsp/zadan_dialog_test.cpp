@@ -20,6 +20,16 @@ public:
             if (d.nomer[static_cast<size_t>(i)] == put) return i;
         return -1;
     }
+    /** The dialog made anew and opened for station st, kind vid chosen and, unless napr is -1, direction napr;
+     *  false (nothing chosen) when the station has no dialog. */
+    bool Otkrit_Dialog(int st, int vid, int napr = -1)
+    {
+        d = TDialog_DSP{};
+        if (!d.Otkrit(st)) return false;
+        d.Vibrat_Vid(vid);
+        if (napr >= 0) d.Vibrat_Napr(napr);
+        return true;
+    }
     void Zadanie(int slot, int put, int chet)
     {
         Slot(slot).zadan_put = static_cast<uint8_t>(put);
@@ -46,10 +56,7 @@ TEST_F(Dialog_DSP, DispatchRows)
     };
     for (const auto &t : tabl) {
         SetUp();
-        d = TDialog_DSP{};
-        ASSERT_TRUE(d.Otkrit(t.st));
-        d.Vibrat_Vid(t.vid);
-        if (t.napr >= 0) d.Vibrat_Napr(t.napr);
+        ASSERT_TRUE(Otkrit_Dialog(t.st, t.vid, t.napr));
         const int put = d.Vspom1();
         ASSERT_GT(put, 0);
         const bool otpr = t.vid == OtprCh || t.vid == OtprNCh;
@@ -83,10 +90,7 @@ TEST_F(Dialog_DSP, RowSectionsReachTheChecks)
     };
     for (const auto &t : tabl) {
         SetUp();
-        d = TDialog_DSP{};
-        d.Otkrit(t.st);
-        d.Vibrat_Vid(t.vid);
-        if (t.napr >= 0) d.Vibrat_Napr(t.napr);
+        ASSERT_TRUE(Otkrit_Dialog(t.st, t.vid, t.napr)) << t.st;
         const bool nechet = t.vid == ProhNCh;
         Ust_Lampu(Dat(Zapis_Pereg(t.L) + (nechet ? 7u : 8u)), Lamp::Krasn);
         EXPECT_FALSE(d.OK()) << t.st << " " << t.L;
@@ -107,10 +111,7 @@ TEST_F(Dialog_DSP, RowSectionsReachTheChecks)
             for (int k = 0; k < 40; ++k) {
                 SetUp();
                 Randomize(static_cast<uint32_t>(k + 1));
-                d = TDialog_DSP{};
-                d.Otkrit(t.st);
-                d.Vibrat_Vid(t.vid);
-                if (t.napr >= 0) d.Vibrat_Napr(t.napr);
+                ASSERT_TRUE(Otkrit_Dialog(t.st, t.vid, t.napr)) << t.st;
                 Ust(zanyata, 3);
                 ASSERT_TRUE(d.OK()) << t.st << " " << zanyata;
                 for (size_t i = 0; i < Zadan_DSP.Count(); ++i)
@@ -173,10 +174,7 @@ TEST_F(Dialog_DSP, PreCheckMessages)
     };
     for (const TSluchai &t : tabl) {
         SetUp();
-        d = TDialog_DSP{};
-        d.Otkrit(t.st);
-        d.Vibrat_Vid(t.vid);
-        if (t.napr >= 0) d.Vibrat_Napr(t.napr);
+        ASSERT_TRUE(Otkrit_Dialog(t.st, t.vid, t.napr)) << t.imya;
         d.Vibrat_Put(Knopka_Puti(t.put));
         ASSERT_EQ(d.Vspom1(), t.put) << t.imya;
         t.ust(*this);
@@ -216,10 +214,7 @@ TEST_F(Dialog_DSP, StationSetUp)
         {12, "Задание для ДСП Сургут", 101, OtprCh, 310, 118, 206, 30, {true, true, false, true, false, false}, 10},
     };
     for (const auto &t : tabl) {
-        d = TDialog_DSP{};
-        d.Otkrit(7);
-        d.Vibrat_Vid(OtprCh);
-        d.Vibrat_Napr(Napr_Zadan::Noyab); // left over from an earlier opening
+        ASSERT_TRUE(Otkrit_Dialog(7, OtprCh, Napr_Zadan::Noyab)); // left over from an earlier opening
         ASSERT_TRUE(d.Otkrit(t.st));
         EXPECT_EQ(d.zagolovok, QString::fromUtf8(t.zag));
         EXPECT_EQ(d.tag, t.st);
