@@ -3,6 +3,7 @@
 #pragma once
 
 #include "console/form1.h"
+#include "console/glavnoe_menu.h"
 #include "console/nastr.h"
 #include "falsh_porty.h"
 #include "interlocking/komandi_pulta.h"
@@ -63,11 +64,13 @@ protected:
         Sbros_Sostoyaniya();
     }
 
-    /** The empty working directory, a model with nothing read, boxes recorded in zapis. */
+    /** The empty working directory, a model with nothing read, boxes recorded in zapis, and no composition yet
+     *  (the menu bar's height is taken by a program's first one: an earlier test's must not count). */
     void Podgotovit()
     {
         ASSERT_TRUE(kat.Gotov());
         Sbros_Sostoyaniya();
+        vis_menu = 0;
         porty = {};
         porty.soobsh = &zapis;
     }
