@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -32,45 +33,63 @@ QString Spisok(const std::vector<TKomanda> &komandi)
     return s.join(QLatin1Char('\n'));
 }
 
+/** Plays seed zerno's stream up to n commands (or the commands zadannie), prints what the run did and, when it
+ *  breaks a rule, reports the failure with its shortened sequence (also written to a file). False on a failure. */
+bool Proigrat(uint64_t zerno, int64_t n, const std::vector<TKomanda> &zadannie, int64_t ukorot)
+{
+    const TItog itog = zadannie.empty() ? Progon(liniya, zerno, {}, n) : Progon(liniya, zerno, zadannie);
+    const std::vector<TKomanda> &komandi = itog.komandi;
+    std::printf("seed %llu: %lld commands, %lld steps checked, %lld set routes, %d trains\n",
+                static_cast<unsigned long long>(zerno), static_cast<long long>(komandi.size()),
+                static_cast<long long>(itog.shagov), static_cast<long long>(itog.marshrutov), itog.poezdov);
+    std::fflush(stdout);
+    if (itog.narushenie.isEmpty()) {
+        if (zadannie.empty() && n >= 100000) {
+            // The stream really works the interlocking: routes are set and trains run (the first train enters
+            // some minutes into a run).
+            EXPECT_GT(itog.marshrutov, 5);
+            EXPECT_GT(itog.poezdov, 0);
+        }
+        return true;
+    }
+    std::printf("seed %llu: %s after command %lld; shortening\n", static_cast<unsigned long long>(zerno),
+                qPrintable(itog.narushenie), static_cast<long long>(itog.komanda));
+    std::fflush(stdout);
+    const std::vector<TKomanda> kor = Ukorotit(liniya, zerno, komandi, itog.komanda, 100000, ukorot * 1000);
+    const QString fail = QDir::current().absoluteFilePath(QStringLiteral("invarianti-%1.txt").arg(zerno));
+    const bool zapisan = Zapisat_Komandi(fail, zerno, kor);
+    // Played again from a fresh load, as PULT_POVTOR plays the file.
+    const TItog t = Progon(liniya, zerno, kor);
+    ADD_FAILURE() << "seed " << zerno << ": " << itog.narushenie.toStdString() << " after command " << itog.komanda
+                  << "\nshortened to " << kor.size() << " commands, which played again from a fresh load break: "
+                  << (t.narushenie.isEmpty() ? std::string("NOTHING (the replay differs from the run)") : t.narushenie.toStdString())
+                  << "\n" << (zapisan ? "written to " : "NOT written to ") << fail.toStdString()
+                  << "; replay: PULT_POVTOR=" << fail.toStdString() << " build/tests/robust/robust_tests --gtest_filter='Invarianti.Random*'\n"
+                  << Spisok(kor).toStdString();
+    return false;
+}
+
 // Seed 2 is also the reproducer of a switch thrown under a shunting route showing proceed (at 8:09:12, station 11,
 // route 33-42, switch 38): the unit had left an occupied switch section of the route, which was never locked.
+// PULT_OTREZOK=m plays the n commands as runs of m commands each from a fresh load, seeds PULT_ZERNO, +1, +2 ...:
+// a run left to itself gridlocks the single-track line within a simulated day or two (trains sent towards each
+// other onto full stations), after which few trains move; fresh runs keep the trains flowing through the rules.
 TEST(Invarianti, RandomConsoleCommandsWithTrainsBreakNoSafetyRule)
 {
     if (!QFileInfo::exists(liniya + QStringLiteral("/data.dat"))) GTEST_SKIP() << "no bundled line";
     uint64_t zerno = qEnvironmentVariableIsSet("PULT_ZERNO") ? qEnvironmentVariable("PULT_ZERNO").toULongLong() : 2;
     const int64_t n = qEnvironmentVariableIsSet("PULT_KOMAND") ? qEnvironmentVariable("PULT_KOMAND").toLongLong() : 100000;
     const int64_t ukorot = qEnvironmentVariableIsSet("PULT_UKOROT_SEK") ? qEnvironmentVariable("PULT_UKOROT_SEK").toLongLong() : 120;
+    const int64_t otrezok = qEnvironmentVariableIsSet("PULT_OTREZOK") ? qEnvironmentVariable("PULT_OTREZOK").toLongLong() : n;
     std::vector<TKomanda> zadannie;
     if (qEnvironmentVariableIsSet("PULT_POVTOR")) {
         ASSERT_TRUE(Prochitat_Komandi(qEnvironmentVariable("PULT_POVTOR"), zerno, zadannie))
             << "cannot read the commands of " << qPrintable(qEnvironmentVariable("PULT_POVTOR"));
-    }
-    const TItog itog = zadannie.empty() ? Progon(liniya, zerno, {}, n) : Progon(liniya, zerno, zadannie);
-    const std::vector<TKomanda> &komandi = itog.komandi;
-    std::printf("seed %llu: %lld commands, %lld steps checked, %lld set routes, %d trains\n",
-                static_cast<unsigned long long>(zerno), static_cast<long long>(komandi.size()),
-                static_cast<long long>(itog.shagov), static_cast<long long>(itog.marshrutov), itog.poezdov);
-    if (!itog.narushenie.isEmpty()) {
-        std::printf("seed %llu: %s after command %lld; shortening\n", static_cast<unsigned long long>(zerno),
-                    qPrintable(itog.narushenie), static_cast<long long>(itog.komanda));
-        std::fflush(stdout);
-        const std::vector<TKomanda> kor = Ukorotit(liniya, zerno, komandi, itog.komanda, 100000, ukorot * 1000);
-        const QString fail = QDir::current().absoluteFilePath(QStringLiteral("invarianti-%1.txt").arg(zerno));
-        const bool zapisan = Zapisat_Komandi(fail, zerno, kor);
-        // Played again from a fresh load, as PULT_POVTOR plays the file.
-        const TItog t = Progon(liniya, zerno, kor);
-        ADD_FAILURE() << "seed " << zerno << ": " << itog.narushenie.toStdString() << " after command " << itog.komanda
-                      << "\nshortened to " << kor.size() << " commands, which played again from a fresh load break: "
-                      << (t.narushenie.isEmpty() ? std::string("NOTHING (the replay differs from the run)") : t.narushenie.toStdString())
-                      << "\n" << (zapisan ? "written to " : "NOT written to ") << fail.toStdString()
-                      << "; replay: PULT_POVTOR=" << fail.toStdString() << " build/tests/robust/robust_tests --gtest_filter='Invarianti.Random*'\n"
-                      << Spisok(kor).toStdString();
+        Proigrat(zerno, 0, zadannie, ukorot);
         return;
     }
-    if (!zadannie.empty()) return;
-    // The stream really works the interlocking: routes are set and trains run.
-    EXPECT_GT(itog.marshrutov, 5);
-    EXPECT_GT(itog.poezdov, 0);
+    for (int64_t sdelano = 0; sdelano < n; sdelano += otrezok, ++zerno)
+        if (!Proigrat(zerno, std::min(otrezok, n - sdelano), {}, ukorot)) return;
 }
 
 // The same seed and commands give the same run, whatever ran before in the process: a generated run and the
