@@ -2,6 +2,7 @@
 #include "invarianti.h"
 
 #include "avtopilot.h"
+#include "display/lampi.h"
 #include "display/sekzii.h"
 #include "interlocking/komandi_pulta.h"
 #include "interlocking/marshruti.h"
@@ -33,7 +34,8 @@ struct TMarshrut {
     std::tuple<int, int, int, int> klyuch; ///< station, start key, end key, type
     std::vector<int> sekzii;               ///< its sections from the one after the approach section
     bool proiden = false;                  ///< the walk reached its last section
-    bool gorit = false;                    ///< its start signal shows a proceed aspect
+    int sv = 0;                            ///< its start signal
+    bool gorit = false;                    ///< its start signal shows a proceed aspect for it
     int pereg = 0, napr = 0;               ///< the line section it leaves onto and the direction it needs
     std::vector<std::pair<int, int>> strelki; ///< its switches and their positions
 };
@@ -96,8 +98,8 @@ std::vector<TMarshrut> Marshruti()
         const int podhod = Slovo_Marsh(4), posl = Slovo_Marsh(5);
         for (int k = 0; k < kol_str_marsh; ++k)
             if (const int w = Slovo_Marsh(6 + k)) r.strelki.push_back({w % 100, w / 100});
-        const int sv = Vich_Sv_Sekz(podhod, d);
-        r.gorit = sv != 0 && sost_lamp[static_cast<size_t>(sv)] > 0;
+        r.sv = Vich_Sv_Sekz(podhod, d);
+        r.gorit = r.sv != 0 && sost_lamp[static_cast<size_t>(r.sv)] > 0;
         int s = podhod;
         for (int k = 0; k < max_sekz_marsh; ++k) {
             s = Vich_Sl_Sekz(s, d);
@@ -114,6 +116,18 @@ std::vector<TMarshrut> Marshruti()
             r.napr = p.napr;
         }
         v.push_back(r);
+    }
+    // Routes from one signal share its lamp: a lit lamp shows proceed for the route set last from it whose kind
+    // its aspect shows (green a train route, light yellow a shunting one). An older route from that signal, its
+    // own aspect long closed behind its train and a section still locked, does not show proceed again when a new
+    // route lights the lamp (its switches may since lie for the new one).
+    std::set<int> svetofori;
+    for (auto it = v.rbegin(); it != v.rend(); ++it) {
+        if (!it->gorit) continue;
+        const bool poezdnoi = std::get<3>(it->klyuch) == Zapros::Poezdnoi;
+        const int l = sost_lamp[static_cast<size_t>(it->sv)];
+        const bool aspekt = poezdnoi ? l >= Lamp::Zelen : l == Lamp::Svetlo;
+        if (!aspekt || !svetofori.insert(it->sv).second) it->gorit = false;
     }
     return v;
 }

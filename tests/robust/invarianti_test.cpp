@@ -108,16 +108,18 @@ TEST(Invarianti, AReplayFromAFreshLoadIsTheSameRun)
     EXPECT_GT(a.poezdov, 0);
 }
 
-// Trains that enter a route when they may, which the rules once took for faults: seed 22 stopped at command
-// 99 944 (8:16:18, route 2:11-21, train 6105 into section 20) though the supervision closed the signal in the
-// step after the train entered, as it should (the check after a command had taken its own snapshot, so the next
-// step's check compared the state after the train's step with itself); seed 19 at command 179 689 (10:09:51,
-// route 11:41-32, train 2004 into section 266), a train creeping up to the signal that entered in the very step
-// the route was set (a new route's section was required locked at the end of that step).
-TEST(Invarianti, TrainsEnteringARouteAsTheyMayBreakNoRule)
+// States the Parts allow that the rules once took for faults, each at the seed and command where it was seen:
+// seed 22 at command 99 944 (8:16:18, route 2:11-21, train 6105 into section 20): the supervision closed the
+// signal in the step after the train entered, as it should, but the check after a command had taken its own
+// snapshot, so the next step's check compared the state after the train's step with itself; seed 19 at 179 689
+// (10:09:51, route 11:41-32, train 2004 into section 266): a train creeping up to the signal entered in the very
+// step the route was set; seed 32 at 232 451 (11:27:58, station 9): shunting route 21-11 lit signal 614, which an
+// older route 21-12 from the same signal shares, its aspect closed long ago and its switch 29 since thrown for
+// the new route.
+TEST(Invarianti, StatesTheRulesOnceTookForFaultsBreakNoRule)
 {
     if (!QFileInfo::exists(liniya + QStringLiteral("/data.dat"))) GTEST_SKIP() << "no bundled line";
-    for (const auto &[zerno, n] : {std::pair<uint64_t, int64_t>{22, 100000}, {19, 180000}}) {
+    for (const auto &[zerno, n] : {std::pair<uint64_t, int64_t>{22, 100000}, {19, 180000}, {32, 232452}}) {
         const TItog t = Progon(liniya, zerno, {}, n);
         EXPECT_TRUE(t.narushenie.isEmpty()) << "seed " << zerno << ": " << t.narushenie.toStdString();
     }
