@@ -12,6 +12,7 @@
 #include "model/topologiya.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace pult {
@@ -196,6 +197,24 @@ Ishod Osvobodit_Marsh(TRec_Zapros_Marsh &z)
     return Ishod::Udalit;
 }
 
+/** True when some set route whose start signal shows proceed meets `uslovie` (asked with the route at
+ *  ind_marsh); the route lookup is left where the caller had it. */
+bool Est_Marsh_Pod_Sv(const std::function<bool()> &uslovie)
+{
+    const uint32_t ind = ind_marsh;
+    const int32_t kol = kol_str_marsh;
+    bool da = false;
+    for (int i = 0; i < kol_marsh_gotov && !da; ++i) {
+        if (!Find_Gotov(marsh_gotov[static_cast<size_t>(i)])) continue;
+        const int sv = Sv_Marsh();
+        if (sv == 0 || sost_lamp[static_cast<size_t>(sv)] == 0) continue;
+        da = uslovie();
+    }
+    ind_marsh = ind;
+    kol_str_marsh = kol;
+    return da;
+}
+
 /** True when a free section of the route at ind_marsh lies on a set route whose start signal shows proceed. A
  *  shunting route set over an occupied section leaves that section unlocked; once the section is freed it is
  *  still the shunting route's while its signal shows proceed into it, and no route may lock it meanwhile. */
@@ -207,21 +226,14 @@ bool Svobodnaya_Pod_Sv()
         return true;
     });
     if (svobodnie.empty()) return false;
-    const uint32_t ind = ind_marsh;
-    const int32_t kol = kol_str_marsh;
-    bool da = false;
-    for (int i = 0; i < kol_marsh_gotov && !da; ++i) {
-        if (!Find_Gotov(marsh_gotov[static_cast<size_t>(i)])) continue;
-        const int sv = Sv_Marsh();
-        if (sv == 0 || sost_lamp[static_cast<size_t>(sv)] == 0) continue;
+    return Est_Marsh_Pod_Sv([&] {
+        bool est = false;
         Proiti_Marsh([&](int s) {
-            da = std::find(svobodnie.begin(), svobodnie.end(), s) != svobodnie.end();
-            return !da;
+            est = std::find(svobodnie.begin(), svobodnie.end(), s) != svobodnie.end();
+            return !est;
         });
-    }
-    ind_marsh = ind;
-    kol_str_marsh = kol;
-    return da;
+        return est;
+    });
 }
 
 /** Types 2 and 3 at their phase: every check, the countdown, then the route is locked and its signal opened. */
@@ -360,18 +372,11 @@ bool Strelki_Na_Meste()
 
 bool Strelka_Pod_Sv(int n)
 {
-    const uint32_t ind = ind_marsh;
-    const int32_t kol = kol_str_marsh;
-    bool da = false;
-    for (int i = 0; i < kol_marsh_gotov && !da; ++i) {
-        if (!Find_Gotov(marsh_gotov[static_cast<size_t>(i)])) continue;
-        const int sv = Sv_Marsh();
-        if (sv == 0 || sost_lamp[static_cast<size_t>(sv)] == 0) continue;
-        Dlya_Strelok([&](int m, int) { da = da || m == n; });
-    }
-    ind_marsh = ind;
-    kol_str_marsh = kol;
-    return da;
+    return Est_Marsh_Pod_Sv([n] {
+        bool est = false;
+        Dlya_Strelok([&](int m, int) { est = est || m == n; });
+        return est;
+    });
 }
 
 bool Add_Zapros_Marsh(int tip, int st, int a, int b)
