@@ -26,4 +26,15 @@ void Podkl_Zavisimosti()
     if (!shagi.Ris_Lamp) shagi.Ris_Lamp = [](int lamp, int sost) { Ris_Lamp(lamp, sost); };
 }
 
+void Zavisimosti_V_Pokoe()
+{
+    zapros_marsh.clear();
+    marsh_gotov.clear();
+    kol_zapros_marsh = kol_marsh_gotov = 0;
+    sost_sekz.assign(sost_sekz.size(), 0);
+    sost_lamp.assign(sost_lamp.size(), 0);
+    sost_mig_lamp.assign(sost_mig_lamp.size(), 0);
+    for (size_t i = 1; i < Strel.Count(); ++i) Strel.Item(i) = TRec_Strel{0, 2, 0, 0};
+}
+
 } // namespace pult

@@ -8,4 +8,8 @@ namespace pult {
  *  Called once at program start by the main window, and by tests. */
 void Podkl_Zavisimosti();
 
+/** The loaded line's interlocking at rest: no request or set route, every section free, every lamp dark and
+ *  still, every switch normal with no throw pending. Line sections and the selection are left as they are. */
+void Zavisimosti_V_Pokoe();
+
 } // namespace pult

@@ -3,6 +3,7 @@
 #include "uchastok.h"
 
 #include "interlocking/peregoni.h"
+#include "interlocking/zavisimosti.h"
 
 #include <QFileInfo>
 
@@ -41,13 +42,7 @@ protected:
     /** Back to the loaded state between two routes. */
     void Sbros()
     {
-        zapros_marsh.clear();
-        marsh_gotov.clear();
-        kol_zapros_marsh = kol_marsh_gotov = 0;
-        sost_sekz.assign(sost_sekz.size(), 0);
-        sost_lamp.assign(sost_lamp.size(), 0);
-        sost_mig_lamp.assign(sost_mig_lamp.size(), 0);
-        for (size_t i = 1; i < Strel.Count(); ++i) Strel.Item(i) = TRec_Strel{0, 2, 0, 0};
+        Zavisimosti_V_Pokoe();
         for (size_t k = 1; k < Pereg.Count(); ++k) Pereg.Item(k) = TRec_Pereg{0, 0, 2, 0, 0, 0, 0};
         vibr_stanz = vibr_stanz_vremya = 0;
         porti.soobsh.clear();

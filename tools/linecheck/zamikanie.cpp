@@ -15,18 +15,6 @@ namespace linecheck {
 
 namespace {
 
-/** The loaded line back at rest: no route, every section free, every lamp dark, every switch normal. */
-void Pokoi()
-{
-    zapros_marsh.clear();
-    marsh_gotov.clear();
-    kol_zapros_marsh = kol_marsh_gotov = 0;
-    sost_sekz.assign(sost_sekz.size(), 0);
-    sost_lamp.assign(sost_lamp.size(), 0);
-    sost_mig_lamp.assign(sost_mig_lamp.size(), 0);
-    for (size_t i = 1; i < Strel.Count(); ++i) Strel.Item(i) = TRec_Strel{0, 2, 0, 0};
-}
-
 void Shagi(int n)
 {
     for (int i = 0; i < n; ++i) Shag_Modeli();
@@ -48,7 +36,7 @@ void Prov_Zamikanie(TOtchet &o)
         for (uint32_t r = 0, q = p + 2; r < kol; ++r, q += n + 6) {
             const int a = Dat(q), b = Dat(q + 1);
             const QString gde = QStringLiteral("station %1 shunting route %2->%3").arg(st).arg(a).arg(b);
-            Pokoi();
+            Zavisimosti_V_Pokoe();
             if (!o.Prov(Find_Marsh(st, a, b, Tablica::Manevr), "M3", gde + QStringLiteral(": not found"))) continue;
             Perevod_Str_Marsh();
             Add_Zapros_Marsh(Zapros::Manevrovi, st, a, b);
@@ -76,7 +64,7 @@ void Prov_Zamikanie(TOtchet &o)
         for (const auto &[moya, drugaya] : {std::pair{z.sekz_a, z.sekz_b}, std::pair{z.sekz_b, z.sekz_a}}) {
             const TRec_Data_Str *ds = Find_Data_Str(moya);
             if (!ds) continue;
-            Pokoi();
+            Zavisimosti_V_Pokoe();
             TRec_Strel &sw = Strel.Item(ds->nom_str);
             sw.polojenie_cel = 1;
             sw.schet_perevoda = 4;
@@ -90,7 +78,7 @@ void Prov_Zamikanie(TOtchet &o)
                        .arg(ds->nom_str).arg(z.sekz_a).arg(z.sekz_b).arg(drugaya));
         }
     }
-    Pokoi();
+    Zavisimosti_V_Pokoe();
     shagi = bilo;
 }
 
