@@ -95,9 +95,7 @@ void Podkl_Grafikov(TOkna &o)
     TForm_GDP *gdp = o.gdp.get();
     TForm_Speed *speed = o.speed.get();
     Podkl_Grafiki(*gid, *gdp, *speed, [f] { f->OtklGorKlav(); });
-    f->sohr_speed = [] { Grafiki().Sohr_Speed(); };
-    f->sohr_gdp = [] { Grafiki().Sohr_GDP_Esli_Net(); };
-    f->sohr_pgd = [] { Grafiki().Sohr_PGD(); };
+    f->Podkl_Sohr_Grafikov();
     o.date->ris_pust_grafiki = [] { Grafiki().Novii_List(); };
 }
 

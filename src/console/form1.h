@@ -95,6 +95,8 @@ public:
      *  graph ("Speed.bmp" when the train list is not empty), the normative graph ("GDP.bmp" when missing),
      *  the forecast overlay ("PGD.bmp"). An empty one is skipped. */
     std::function<void()> sohr_speed, sohr_gdp, sohr_pgd;
+    /** Plugs the three saving steps into the program's own graphs. */
+    void Podkl_Sohr_Grafikov();
     /** What ends the program once the window is closed (the application's quit by default). */
     std::function<void()> konec_programmi;
 

@@ -8,6 +8,7 @@
 #include "console/o_programme.h"
 #include "console/glavnoe_menu.h"
 #include "display/sekzii.h"
+#include "graphs/kartinki.h"
 #include "interlocking/komandi_pulta.h"
 #include "model/globals.h"
 #include "model/sim_loop.h"
@@ -98,6 +99,13 @@ void TForm1::Podkl_Okna(const TOkna_Pulta &o)
             }
         };
     }
+}
+
+void TForm1::Podkl_Sohr_Grafikov()
+{
+    sohr_speed = [] { Grafiki().Sohr_Speed(); };
+    sohr_gdp = [] { Grafiki().Sohr_GDP_Esli_Net(); };
+    sohr_pgd = [] { Grafiki().Sohr_PGD(); };
 }
 
 void TForm1::Posle_Skritiya(QWidget *okno)

@@ -101,9 +101,7 @@ int main(int argc, char **argv)
     TForm_GDP gdp;
     TForm_Speed speed;
     Podkl_Grafiki(gid, gdp, speed, {});
-    form1->sohr_speed = [] { Grafiki().Sohr_Speed(); };
-    form1->sohr_gdp = [] { Grafiki().Sohr_GDP_Esli_Net(); };
-    form1->sohr_pgd = [] { Grafiki().Sohr_PGD(); };
+    form1->Podkl_Sohr_Grafikov();
     TGrafiki &g = Grafiki();
     const int s = Sostoyanie_Vosstanovleno() ? Nomer() : -1;
     std::printf("S %d %d %d %d %d\n", s, test::Metka(g.gid), test::Metka(g.pgd), test::Metka(g.speed),
