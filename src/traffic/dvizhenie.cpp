@@ -236,15 +236,23 @@ bool Prov_Km(TRec_Poezd &p, int km, int dm_ozh, const QString &gde)
     return true;
 }
 
+} // namespace
+
+void Vich_Zapas_Rasst(TRec_Poezd &p)
+{
+    // A long train creeping up to a restriction gets almost all of its length as spare distance.
+    if (p.dlina_sost >= 9500 && p.skorost < 16.67)
+        p.zapas_rasst = static_cast<uint8_t>(2 + Random(std::max(1, 996 - static_cast<int>(Okrugl(p.dlina_sost / 10.0)))));
+    else
+        p.zapas_rasst = static_cast<uint8_t>(5 + Random(44));
+}
+
+namespace {
+
 /** Step 11: the distance margin, the overspeed and the fixed kilometre checks. */
 bool Proverki(TRec_Poezd &p, int max_skorost, int st, int tr)
 {
-    if (p.skorost > 0 && p.uskor == 0 && max_skorost != p.ogr_pred) {
-        if (p.dlina_sost >= 9500 && p.skorost < 16.67)
-            p.zapas_rasst = static_cast<uint8_t>(2 + Random(std::max(1, 996 - static_cast<int>(Okrugl(p.dlina_sost / 10.0)))));
-        else
-            p.zapas_rasst = static_cast<uint8_t>(5 + Random(44));
-    }
+    if (p.skorost > 0 && p.uskor == 0 && max_skorost != p.ogr_pred) Vich_Zapas_Rasst(p);
     p.ogr_pred = static_cast<uint8_t>(max_skorost);
 
     if (p.skorost - 14 > max_skorost) {
