@@ -7,18 +7,21 @@
 #include "display/sekzii.h"
 #include "interlocking/peregoni.h"
 #include "model/globals.h"
+#include "model/poezd.h"
 #include "model/porty.h"
 #include "model/tablici.h"
 #include "model/topologiya.h"
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace pult {
 
 uint32_t ind_marsh = 0;
 int32_t kol_str_marsh = 0;
+std::function<int(const TRec_Poezd &)> put_ostanovki;
 
 namespace {
 
@@ -29,6 +32,7 @@ namespace {
 });
 
 constexpr int max_sekz_marsh = 10; ///< a route reaches its last section within this many sections
+constexpr int max_sekz_podhoda = 10; ///< sections ahead of a train's head within which its next signal is looked for
 
 /** How one request fared in a pass. */
 enum class Ishod {
@@ -171,6 +175,47 @@ Ishod Zakrit_Sv(TRec_Zapros_Marsh &z)
     return Ishod::Dalee;
 }
 
+/** True when a train runs towards the start signal of the train route at ind_marsh and could not be trusted to
+ *  stop before it: moving, in the route's direction, with its head on the approach section or no farther from the
+ *  signal than it needs to come to a stand. A train at a stand has stopped before the signal. */
+bool Poezd_Na_Podhode()
+{
+    const int d = Napr_Marsh();
+    const int podhod = Slovo_Marsh(4);
+    for (size_t i = 0; i < Poezd.Count(); ++i) {
+        const TRec_Poezd *p = Poezd.GetItem(i);
+        if (!p || p->vid_sostav == 0 || p->skorost == 0 || p->napr != d) continue;
+        const int64_t predel = put_ostanovki ? put_ostanovki(*p) : std::numeric_limits<int64_t>::max();
+        // From the head forwards along the train's own path: the signal stands at the far end of the approach
+        // section, and rasst_gol is the head's distance to the far end of its section.
+        int s = p->sekz_gol;
+        int64_t do_sv = p->rasst_gol;
+        for (int shag = 0; s != 0; ++shag) {
+            if (s == podhod) {
+                if (s == p->sekz_gol || do_sv <= predel) return true;
+                break;
+            }
+            if (shag == max_sekz_podhoda || do_sv > predel) break;
+            s = Vich_Sl_Sekz(s, d);
+            do_sv += Vich_Dlina_Sekz(s);
+        }
+    }
+    return false;
+}
+
+/** Byte 6 of a cancel request, zero in every other request and in the saved state of older runs: 1 once the
+ *  release of its route waits for a train approaching the closed signal. */
+uint8_t &Uderzhan(TRec_Zapros_Marsh &z) { return z.rezerv6; }
+
+/** True when the set route the type-7 request z releases is a train route with a train approaching its signal. */
+bool Podhod_Zanyat(const TRec_Zapros_Marsh &z)
+{
+    const int g = Find_Gotov_Index(z.zapr_stanz, z.zapr_nach, z.zapr_kon);
+    if (g < 0) return false;
+    const TRec_Marsh_Gotov m = marsh_gotov[static_cast<size_t>(g)];
+    return m.gotov_tip == Zapros::Poezdnoi && Find_Gotov(m) && Poezd_Na_Podhode();
+}
+
 /** Type 7: the sections still locked are released and the set route dropped. A train route that a train has
  *  entered keeps the sections ahead of the train: they are its path, released by the train as it runs through
  *  them, and the route stays for the supervision to drop once none is locked. Freed in front of a moving train,
@@ -195,6 +240,15 @@ Ishod Osvobodit_Marsh(TRec_Zapros_Marsh &z)
     }
     if (!poezd_v_marshrute) Udalit_Gotov(g);
     return Ishod::Udalit;
+}
+
+/** Type 7 held by approach locking, once a second: released as soon as no train approaches its signal, or
+ *  when the time release has run out. */
+Ishod Derzhat_Marsh(TRec_Zapros_Marsh &z)
+{
+    if (z.zapr_schet == 0 || !Podhod_Zanyat(z)) return Osvobodit_Marsh(z);
+    --z.zapr_schet;
+    return Ishod::Dalee;
 }
 
 /** True when some set route whose start signal shows proceed meets `uslovie` (asked with the route at
@@ -273,12 +327,22 @@ Ishod Obrab_Zapros(TRec_Zapros_Marsh &z)
     const int tip = z.zapr_tip;
     if (tip >= Zapros::Otmena_Poezd && tip <= Zapros::Otmena_Sekz) {
         if (z.zapr_faza != tek_desyat) return Ishod::Dalee;
+        if (tip == Zapros::Otmena_Sekz && Uderzhan(z)) return Derzhat_Marsh(z);
         if (z.zapr_schet > 0) {
             --z.zapr_schet;
             return Ishod::Dalee;
         }
         if (tip == Zapros::Otmena_Sv) return Zakrit_Sv(z);
-        if (tip == Zapros::Otmena_Sekz) return Osvobodit_Marsh(z);
+        if (tip == Zapros::Otmena_Sekz) {
+            if (Podhod_Zanyat(z)) {
+                // Approach locking: the signal is closed, but a train that may not stop before it keeps its
+                // path; released once every train there stands, or after the time release.
+                Uderzhan(z) = 1;
+                z.zapr_schet = vyderzhka_otmeni - 1;
+                return Ishod::Dalee;
+            }
+            return Osvobodit_Marsh(z);
+        }
         return Otmena_Zaprosa(z);
     }
     if (tip < Zapros::Bez_Sign || tip > Zapros::Manevrovi) return Ishod::Udalit; // no such request type

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace pult {
+
+struct TRec_Poezd;
 
 /** Route tables of data.dat. */
 namespace Tablica {
@@ -24,6 +27,13 @@ constexpr int Otmena_Sekz = 7;  ///< cancel a set route: release its sections
 } // namespace Zapros
 
 constexpr int max_zapros = 255; ///< the saved state counts requests and set routes in one byte each
+/** Seconds a cancelled train route stays locked for a train still running towards its signal: the time release of
+ *  approach locking, three minutes as the interlockings of the line's railway give train routes. */
+constexpr int vyderzhka_otmeni = 180;
+
+/** The distance in dm a train needs to come to a stand from where it runs now; the traffic plugs its dynamics in.
+ *  Unplugged, every moving train is taken to need more than any distance. */
+extern std::function<int(const TRec_Poezd &)> put_ostanovki;
 
 extern uint32_t ind_marsh;     ///< position in mas_dat of word 0 of the route record last found
 extern int32_t kol_str_marsh;  ///< switch words per route of that station's group

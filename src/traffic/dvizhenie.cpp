@@ -3,6 +3,7 @@
 #include "traffic/dvizhenie.h"
 
 #include "display/sekzii.h"
+#include "interlocking/marshruti.h"
 #include "model/globals.h"
 #include "model/grafik_port.h"
 #include "model/normativ.h"
@@ -14,6 +15,7 @@
 #include "model/zapusk.h"
 #include "platform/sys/sistema.h"
 #include "traffic/dinamika.h"
+#include "traffic/ostanovka.h"
 #include "traffic/plan.h"
 #include "traffic/upravlenie.h"
 
@@ -359,6 +361,7 @@ void TPoezd::Dvizhenie()
 void Podkl_Dvizhenie()
 {
     shagi.Dvizhenie = [] { Poezd.Dvizhenie(); };
+    put_ostanovki = [](const TRec_Poezd &p) { return Vich_Put_Ostanovki(p); };
 }
 
 } // namespace pult

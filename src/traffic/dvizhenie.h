@@ -5,7 +5,8 @@ namespace pult {
 
 struct TRec_Poezd;
 
-/** Fills the loop's hook for the trains' movement step. Called once at program start, and by tests. */
+/** Fills the loop's hook for the trains' movement step and the interlocking's stopping distance of a train.
+ *  Called once at program start, and by tests. */
 void Podkl_Dvizhenie();
 
 /** Draws a new distance margin `zapas_rasst` for train p, as a worked second does when the limit under a coasting

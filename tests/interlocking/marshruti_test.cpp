@@ -4,6 +4,7 @@
 
 #include "interlocking/vibor_stanz.h"
 
+#include <memory>
 #include <vector>
 
 namespace pult::test {
@@ -264,6 +265,104 @@ TEST_F(Marshruti, CancellingATrainRouteItsTrainHasEnteredLeavesThePathAheadToThe
     Ust(5, 1);
     Shagi(1);
     EXPECT_EQ(kol_marsh_gotov, 0);
+}
+
+namespace {
+
+/** A train of direction napr with its head rasst_gol dm short of the far end of section sekz. */
+TRec_Poezd &Poezd_Na(int sekz, int rasst_gol, int skorost, int napr)
+{
+    auto p = std::make_unique<TRec_Poezd>();
+    p->vid_sostav = 1;
+    p->napr = static_cast<uint8_t>(napr);
+    p->skorost = static_cast<uint8_t>(skorost);
+    p->sekz_gol = p->sekz_hv = static_cast<uint16_t>(sekz);
+    p->rasst_gol = static_cast<uint16_t>(rasst_gol);
+    p->rasst_hv = static_cast<uint16_t>(rasst_gol + 300);
+    p->dlina_sost = 300;
+    return Poezd.Item(Poezd.Add(std::move(p)));
+}
+
+} // namespace
+
+// Approach locking. Found by the random run: a train at 58 km/h 430 m short of the entry signal saw it close on
+// "Отмена", could not stop, and had a switch of the released route thrown in front of it. A cancelled train route
+// keeps its sections (and so its switches) locked while a train runs towards its signal on the approach section
+// or within the distance it needs to stop; the signal closes as before. The entry from the west: approach section
+// 2 (1200 m) with signal 24 at its end, section 1 before it; the route's switch 1 lies on section 3.
+TEST_F(Marshruti, CancelledTrainRouteStaysLockedWhileATrainApproachesItsSignalAtSpeed)
+{
+    const struct {
+        const char *chto;
+        int sekz, rasst, skorost, napr; ///< the train
+        int put;                        ///< the distance it needs to stop, dm; -1 with no dynamics plugged in
+        bool derzhat;                   ///< the route stays locked at 7 s
+    } sluchai[] = {
+        {"at speed on the approach section", 2, 600, 20, 1, 100, true},
+        {"short of the approach section, within its stopping distance of the signal", 1, 500, 30, 1, 12600, true},
+        {"short of the approach section, beyond its stopping distance", 1, 500, 30, 1, 12400, false},
+        {"no dynamics plugged in: every moving train may not stop", 1, 500, 30, 1, -1, true},
+        {"standing on the approach section: it has stopped before the signal", 2, 600, 0, 1, 0, false},
+        {"on the approach section running away from the signal", 2, 600, 20, 0, 5000, false},
+    };
+    for (const auto &c : sluchai) {
+        SCOPED_TRACE(c.chto);
+        Nachat();
+        ASSERT_FALSE(HasFatalFailure());
+        if (c.put >= 0) put_ostanovki = [put = c.put](const TRec_Poezd &) { return put; };
+        Komanda(2, 11, 21);
+        Shagi(30);
+        ASSERT_EQ(kol_marsh_gotov, 1);
+        TRec_Poezd &p = Poezd_Na(c.sekz, c.rasst, c.skorost, c.napr);
+        Komanda(2, 11, 21, 31);
+        Shagi(30);
+        EXPECT_EQ(Lampa(F::sv_vhod_z), 0) << "the signal closes at 3 s whatever approaches";
+        Str(1).polojenie_cel = 1; // a throw ordered under the route
+        Str(1).schet_perevoda = 4;
+        Str(1).faza_perevoda = static_cast<uint8_t>(tek_desyat);
+        Shagi(40);
+        if (!c.derzhat) {
+            EXPECT_EQ(Sekz(3), 0);
+            EXPECT_EQ(Sekz(5), 0);
+            EXPECT_EQ(kol_marsh_gotov, 0);
+            EXPECT_EQ(kol_zapros_marsh, 0);
+            continue;
+        }
+        Shagi(600);
+        EXPECT_EQ(Sekz(3), 4) << "a minute on: still locked for the train";
+        EXPECT_EQ(Sekz(5), 4);
+        EXPECT_EQ(kol_marsh_gotov, 1);
+        EXPECT_EQ(Str(1).polojenie, 0) << "no switch thrown in front of the train";
+        EXPECT_EQ(Lampa(F::sv_vhod_z), 0) << "the signal stays closed";
+        p.skorost = 0; // the train has stopped before the signal
+        Shagi(10);
+        EXPECT_EQ(Sekz(3), 0) << "released within a second of the stop";
+        EXPECT_EQ(Sekz(5), 0);
+        EXPECT_EQ(kol_marsh_gotov, 0);
+        EXPECT_EQ(kol_zapros_marsh, 0);
+        Shagi(50);
+        EXPECT_EQ(Str(1).polojenie, 1) << "the switch is free again";
+    }
+}
+
+// A train that keeps running towards the closed signal without stopping holds the route no longer than the time
+// release: vyderzhka_otmeni seconds after the release would have come.
+TEST_F(Marshruti, ApproachLockingEndsAfterTheTimeRelease)
+{
+    Komanda(2, 11, 21);
+    Shagi(30);
+    Poezd_Na(2, 1100, 1, 1);
+    Komanda(2, 11, 21, 31);
+    Shagi(70);
+    ASSERT_EQ(Sekz(3), 4);
+    Shagi(10 * vyderzhka_otmeni - 1);
+    EXPECT_EQ(Sekz(3), 4);
+    EXPECT_EQ(kol_zapros_marsh, 1);
+    Shagi(1);
+    EXPECT_EQ(Sekz(3), 0);
+    EXPECT_EQ(Sekz(5), 0);
+    EXPECT_EQ(kol_marsh_gotov, 0);
+    EXPECT_EQ(kol_zapros_marsh, 0);
 }
 
 TEST_F(Marshruti, CancellingAPendingRouteWithdrawsItAndItsThrowAfterThreeSeconds)

@@ -51,12 +51,14 @@ protected:
         ASSERT_TRUE(Prov_Tablic_Marsh());
         Podkl_Zavisimosti();
         Otkrit_Zadan_DSP = nullptr;
+        put_ostanovki = nullptr;
         V_Polden();
     }
     void TearDown() override
     {
         porty = TPorty{};
         shagi = TShagi{};
+        put_ostanovki = nullptr;
     }
 
     /** Presses and releases the route keys of a pair at the selected station. */
