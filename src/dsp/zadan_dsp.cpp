@@ -339,10 +339,13 @@ void Gorlovina_1()
 }
 
 /** Station 7's two even throats: a route through one of them may not cross the track the other throat's
- *  group is laid for. The slot's group must lie beyond the task's track on its own side (drugaya > 0 for the
+ *  group is laid for. The slot's group must lie beyond the task's track on its own side (sdvig > 0 for the
  *  throat of line section 6, < 0 for that of 12); otherwise the other group is laid one track further out
- *  while its exit section is free. A departure needs it only while the other group is laid at all. */
-void Uzel_7(int i, int drugaya_gr, int sdvig, int sekz_drugoi)
+ *  while its exit section is free. A departure needs it only while the other group is laid at all.
+ *  The other group is never laid for the track this throat's group leads a train or a locked route onto:
+ *  with both groups on one track the track's way out answers the other throat, and a train still in this
+ *  throat, or the route it runs on, would lose its way back over it. */
+void Uzel_7(int i, int svoya_gr, int sekz_svoei, int drugaya_gr, int sekz_drugoi, int sdvig)
 {
     const auto razoshlis = [&](int put) {
         const int a = Poz_Put(Gr(drugaya_gr)), b = Poz_Put(put);
@@ -351,7 +354,9 @@ void Uzel_7(int i, int drugaya_gr, int sdvig, int sekz_drugoi)
     const auto razvesti = [&](int put) {
         if (razoshlis(put)) return true;
         if (!Svob(sekz_drugoi)) return false;
-        Gruppa(drugaya_gr, Put_Poz(Poz_Put(put) + sdvig));
+        const int novi = Put_Poz(Poz_Put(put) + sdvig);
+        if (novi != 0 && novi == Gr(svoya_gr) && !Svob(sekz_svoei)) return false;
+        Gruppa(drugaya_gr, novi);
         return true;
     };
     if (Est_Zadanie(i, 1) && razvesti(Put_Zadaniya(i))) Priem(i, 1);
@@ -429,8 +434,8 @@ void Vip_Zadan_DSP()
         Priem(i, p ^ 1);
         Otpr(i, p);
     }
-    Uzel_7(1, 2, +1, 195);
-    Uzel_7(2, 1, -1, 194);
+    Uzel_7(1, 1, 194, 2, 195, +1);
+    Uzel_7(2, 2, 195, 1, 194, -1);
     Priem(3, 0);
     Otpr(3, 1);
     Priem(4, 1);

@@ -4,6 +4,7 @@
 #include "dsp_liniya.h"
 
 #include "dsp/razreshenie.h"
+#include "dsp/zadan_dialog.h"
 #include "dsp/zadan_dsp.h"
 #include "model/topologiya.h"
 
@@ -293,6 +294,54 @@ TEST_F(Zadan, JunctionThroatsKeptApart)
         Shagi(100);
         EXPECT_EQ(sost_gr_str[2], t.gr2_posle) << t.put << "/" << t.gr2;
         EXPECT_EQ(Lampa(308) == Lamp::Zelen, t.idet) << t.put << "/" << t.gr2;
+    }
+}
+
+/** An odd train runs in onto track 7 through the throat of line section 6 (group 1 on track 7) when the
+ *  trainee gives that throat an arrival on track 5 in the task dialog, alone or as a pass: the other throat's
+ *  group, which the arrival wants one track further out, i.e. on track 7, is not laid there while the train or
+ *  its route is in the throat, for with both groups on track 7 the track's way back leads into the other
+ *  throat and the train's walk from head to tail breaks. Once the throat is clear the group is laid and the
+ *  arrival goes on. */
+TEST_F(Zadan, JunctionGroupNotLaidUnderATrainInTheOtherThroat)
+{
+    struct TSluchai {
+        const char *imya;
+        int vid;
+        std::vector<std::pair<int, int>> gorlo; ///< section, state, while the throat is in use
+    };
+    const TSluchai tabl[] = {
+        {"arrival, train's tail in the throat", Vid_Zadan::PriemNCh, {{183, 1}, {194, 1}, {192, 1}}},
+        {"pass, train's tail in the throat", Vid_Zadan::ProhNCh, {{183, 1}, {194, 1}, {192, 1}}},
+        {"arrival, route locked into track 7", Vid_Zadan::PriemNCh, {{183, 4}, {194, 4}, {192, 4}}},
+        {"arrival, departure from track 7 under way", Vid_Zadan::PriemNCh, {{192, 2}, {194, 2}, {183, 4}}},
+    };
+    for (const TSluchai &t : tabl) {
+        SetUp();
+        Per(6).napr_ab = 1;
+        sost_gr_str[1] = 7;
+        sost_gr_str[2] = 3;
+        for (auto [s, a] : t.gorlo) Ust(s, a);
+        DSP_Liniya::Poezd_Na(192, t.gorlo[0].second == 2 ? 0 : 1, 2901).sekz_hv = 183;
+        TDialog_DSP d;
+        ASSERT_TRUE(d.Otkrit(7));
+        d.Vibrat_Vid(t.vid);
+        d.Vibrat_Napr(Napr_Zadan::Nijn);
+        for (int i = 0; i < kol_putei_dialoga; ++i)
+            if (d.nomer[static_cast<size_t>(i)] == 5) d.Vibrat_Put(i);
+        ASSERT_EQ(d.Vspom1(), 5) << t.imya;
+        ASSERT_TRUE(d.OK()) << t.imya;
+        ASSERT_EQ(Slot(1).zadan_put, 5) << t.imya;
+        for (int k = 0; k < 30; ++k) {
+            Shagi(10);
+            ASSERT_NE(sost_gr_str[2], 7) << t.imya << ", second " << k;
+            ASSERT_EQ(Vich_Sl_Sekz(192, 0), 194) << t.imya << ", second " << k;
+            ASSERT_EQ(Vich_Sl_Sekz(194, 0), 183) << t.imya << ", second " << k;
+        }
+        EXPECT_EQ(Slot(1).zadan_put, 5) << t.imya;
+        for (auto [s, a] : t.gorlo) Ust(s, s == 192 ? a : 0);
+        Shagi(10);
+        EXPECT_EQ(sost_gr_str[2], 7) << t.imya;
     }
 }
 
