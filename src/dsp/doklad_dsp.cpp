@@ -48,19 +48,44 @@ QString Dlina_Ves(const TRec_Poezd &p)
            QString::number(p.ves * 100) + QStringLiteral(" т.");
 }
 
-/** Stores the placing's arrival task in its slot; a task the trainee or a nested step put there while the
- *  box was open is kept, and the placing simply ends. */
-void Zadanie_Vistavki(int i, int put, int chet)
+/** Track put of station st is still free for a train to be taken in: its section free and no task slot of
+ *  the station naming it (at station 1 track 1 also not needed by a task into the "А" park over it). */
+bool Put_Vse_Esche_Svoboden(int st, int put)
+{
+    if (!Svob(Vspom2(st, put))) return false;
+    for (size_t i = 0; i < Zadan_DSP.Count(); ++i) {
+        const TRec_Zadan_DSP *z = Zadan_DSP.GetItem(i);
+        if (!z || z->gorl_stanz != st) continue;
+        if (z->zadan_put == put || (st == 1 && put == 1 && i == 0 && z->zadan_put > 100)) return false;
+    }
+    return true;
+}
+
+/** The end of a placing's box: the arrival task onto track put is stored only while the box still says what
+ *  is so, for the box let nested steps run. The slot must still be this placing's (in progress, no task), the
+ *  same train must still wait on the entry section and the track must still be free; otherwise nothing is
+ *  stored and the slot goes idle, to arm again for whatever train waits there. A slot that the trainee took
+ *  over meanwhile (a task given, which also clears the count) is left as it is. */
+void Zadanie_Vistavki(int i, int sekz, uint32_t id, int put, int chet)
 {
     TRec_Zadan_DSP *z = Slot_DSP(i);
-    if (!z) return;
+    if (!z || z->schet_vistav != vist_idet) return;
     z->schet_vistav = 0;
     if (z->zadan_put > 0) return;
+    const TRec_Poezd *p = Poezd_Na(sekz);
+    if (!p || p->id != id || !Put_Vse_Esche_Svoboden(z->gorl_stanz, put)) return;
     z->zadan_put = static_cast<uint8_t>(put);
     z->zadan_chet = static_cast<uint8_t>(chet);
     z->zadan_zaderjka = static_cast<uint8_t>(Random(16) + 5);
     z->zadan_faza = static_cast<uint8_t>(Random(10));
     if (Obnov_Zadan_DSP) Obnov_Zadan_DSP();
+}
+
+/** The placing of slot i ends in state sost after its box, unless the trainee took the slot over meanwhile. */
+void Konec_Vistavki(int i, uint8_t sost)
+{
+    TRec_Zadan_DSP *z = Slot_DSP(i);
+    if (z && z->schet_vistav == vist_idet) z->schet_vistav = sost;
 }
 
 /** The arming of a placing slot once a train waits on its entry section. */
@@ -105,9 +130,10 @@ bool Vistavka_Surgut()
     if (!p) return false;
     const int t = Find_Svob_Put(12, p->vid_sostav, Filtr_Put::Vse);
     const QString N = QString::number(p->nom_poezd);
+    const uint32_t id = p->id;
     if (t == 0) {
         Soobsh_Selektor(N + QStringLiteral("-й на I-м пути по Сургуту, принимать некуда"), 12, 0, 1);
-        if (TRec_Zadan_DSP *y = Slot_DSP(5)) y->schet_vistav = vist_net_puti;
+        Konec_Vistavki(5, vist_net_puti);
         return true;
     }
     const QString na = Put_Str(t, QStringLiteral("на *-й"));
@@ -121,10 +147,10 @@ bool Vistavka_Surgut()
             tekst = QStringLiteral("по Сургуту выставляю локомотив ") + na;
         Soobsh_Selektor(tekst, 12, 0, 1);
     } else if (!Soobsh_Selektor(N + QStringLiteral("-й на I-м пути по Сургуту, принимаю ") + na, 12, 1, 1)) {
-        if (TRec_Zadan_DSP *y = Slot_DSP(5)) y->schet_vistav = vist_otkaz;
+        Konec_Vistavki(5, vist_otkaz);
         return true;
     }
-    Zadanie_Vistavki(5, t, 0);
+    Zadanie_Vistavki(5, 311, id, t, 0);
     return true;
 }
 
@@ -140,9 +166,10 @@ bool Vistavka_NV(int i, int sekz, int sled, int sv, int filtr, bool s_nomerom)
     TRec_Poezd *p = Vistavka_Due(*z, sekz, 1, filtr, false);
     if (!p) return false;
     const int t = Find_Svob_Put(1, p->vid_sostav, filtr);
+    const uint32_t id = p->id;
     if (t == 0) {
         Soobsh_Selektor(ConvertVidSostav(p->vid_sostav) + QStringLiteral(" по Нижневартовску-I выставлять некуда"), 1, 0, 1);
-        if (TRec_Zadan_DSP *y = Slot_DSP(i)) y->schet_vistav = vist_net_puti;
+        Konec_Vistavki(i, vist_net_puti);
         return true;
     }
     QString tekst = QStringLiteral("по Нижневартовску-I выставляю \r") + ConvertTipSostav(p->tip_sostav);
@@ -150,7 +177,7 @@ bool Vistavka_NV(int i, int sekz, int sled, int sv, int filtr, bool s_nomerom)
     tekst += QLatin1Char(' ') + Put_Str(t, QStringLiteral("на *-й"));
     if (p->vid_sostav != 4 && !s_nomerom) tekst += Dlina_Ves(*p);
     Soobsh_Selektor(tekst, 1, 0, 1);
-    Zadanie_Vistavki(i, t, 1);
+    Zadanie_Vistavki(i, sekz, id, t, 1);
     return true;
 }
 
@@ -194,13 +221,23 @@ Itog Doklad_Due(uint32_t id, int s, int put)
     int L = 0;
     if (s == 7 && p->napr == 0) L = p->stanz_naznach < 7 ? 6 : 12;
     const int napr = p->napr;
+    const uint8_t vid = p->doklad_vid;
     const uint8_t adresat = static_cast<uint8_t>(100 + s);
+    // After a box only the same train, still on its track with nothing new scheduled for it by the nested
+    // steps (a departure report once it has started, say), is what the box was about; anything else is left
+    // as the nested steps left it.
+    const auto tot_zhe = [&]() -> TRec_Poezd * {
+        TRec_Poezd *q = Poezd.Find_po_id(id);
+        if (!q || q->doklad_vid != vid || q->doklad_schet != 0) return nullptr;
+        if (Vich_Stanz_Put(q->sekz_gol, 1) != s || Vich_Stanz_Put(q->sekz_gol, 0) != put) return nullptr;
+        return q;
+    };
     if (!Vsp_Zadan_DSP_otpr(s, napr, L, Rejim_Prov::Proverka, put)) {
-        if (p->doklad_vid == 3) {
+        if (vid == 3) {
             Vopros(s) = 1;
             Soobsh_Selektor(QStringLiteral(", ") + N + QStringLiteral("-й к отправлению готов."), adresat, 0, 1);
             Vopros(s) = 0;
-            p = Poezd.Find_po_id(id);
+            p = tot_zhe();
         }
         if (p) {
             p->doklad_vid = 5;
@@ -208,29 +245,33 @@ Itog Doklad_Due(uint32_t id, int s, int put)
         }
         return Itog::Vihod;
     }
-    if (p->doklad_vid == 3 || p->doklad_vid == 5) {
+    if (vid == 3 || vid == 5) {
         const QString s_puti = Put_Str(put, QStringLiteral("с *-го"));
-        const QString vopros = p->doklad_vid == 3
+        const QString vopros = vid == 3
                                    ? QStringLiteral(", ") + N + QStringLiteral("-й к отправлению готов.\n\rОтправить ") + s_puti + QLatin1Char('?')
                                    : QStringLiteral(". \n\rОтправить ") + N + QStringLiteral("-й ") + s_puti + QLatin1Char('?');
         Vopros(s) = 1;
         const bool da = Soobsh_Selektor(vopros, adresat, 2, 1);
-        p = Poezd.Find_po_id(id);
-        const int i = Slot_Otpr(s, napr, L);
-        // The slot may have got a task while the box was open: that task stays, the question is as declined.
-        if (da && p && i >= 0 && Slot_DSP(i)->zadan_put == 0) {
-            Vsp_Zadan_DSP_otpr(s, napr, L, Rejim_Prov::Zapis, put);
-            p->doklad_vid = 4;
-            Vopros(s) = 0;
-            return Itog::Vihod;
-        }
-        if (!p) { // gone while the box was open: a declined question still goes on with the other trains
-            Vopros(s) = 0;
-            return da ? Itog::Vihod : Itog::Dalee;
+        Vopros(s) = 0;
+        p = tot_zhe();
+        if (!p) return da ? Itog::Vihod : Itog::Dalee; // a declined question still goes on with the other trains
+        if (da) {
+            // Yes stores the task only when it may still be given as asked: no departure task for the track
+            // and the slot and the line as the silent check wants them now.
+            if (Find_Zadan(s, napr, put)) {
+                p->doklad_vid = 4;
+                return Itog::Vihod;
+            }
+            if (Vsp_Zadan_DSP_otpr(s, napr, L, Rejim_Prov::Proverka, put)) {
+                Vsp_Zadan_DSP_otpr(s, napr, L, Rejim_Prov::Zapis, put);
+                p->doklad_vid = 4;
+                return Itog::Vihod;
+            }
+            // The slot got a task for another track while the box was open: that task stays, the question
+            // is as declined.
         }
     }
     Podojdat(*p);
-    Vopros(s) = 0;
     return Itog::Dalee;
 }
 

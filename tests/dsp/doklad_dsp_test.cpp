@@ -4,6 +4,7 @@
 #include "dsp_liniya.h"
 
 #include "dsp/doklad_dsp.h"
+#include "dsp/proverki_zadan.h"
 #include "dsp/zadan_dsp.h"
 #include "model/topologiya.h"
 
@@ -179,11 +180,59 @@ TEST_F(Doklad, TaskGivenWhileTheQuestionIsOpenIsKept)
     EXPECT_EQ(p.doklad_vid, 6);
 }
 
+/** "Да" to a ready question, or the end of a ready report, after the nested steps changed what the box was
+ *  about: the task is stored only for the same train still on its track, with the slot free and the line as
+ *  the question found it; a train that has left meanwhile keeps the report scheduled for it, and no task is
+ *  left behind for a track with nothing to send. */
+TEST_F(Doklad, ReadyBoxAnsweredAfterTheSituationChanged)
+{
+    struct TSluchai {
+        const char *imya;
+        int zanyat_slot;                      ///< track of a task already in slot 8 (0 none): the report, not the question
+        std::function<void(TRec_Poezd &)> meanwhile;
+        int put_slota, doklad_vid, doklad_schet; ///< slot 8's track after the box, the train's report fields (-1 any)
+    };
+    const auto ushel = [](TRec_Poezd &p) { // the duty officer sent it on a task the trainee gave meanwhile
+        const int X = Vich_Sl_Sekz(p.sekz_gol, 0);
+        Ust(p.sekz_gol, 0);
+        p.sekz_gol = static_cast<uint16_t>(X);
+        Ust(X, 2);
+        p.doklad_vid = 1;
+        p.doklad_schet = 30;
+    };
+    const TSluchai tabl[] = {
+        {"as asked", 0, [](TRec_Poezd &) {}, 4, 4, -1},
+        {"departed", 0, ushel, 0, 1, 30},
+        {"line taken by an oncoming route", 0, [](TRec_Poezd &) { Per(2).napr_ab = 1; Ust(52, 1); }, 0, 6, -1},
+        {"task for its track given", 0, [](TRec_Poezd &) { Zadanie(8, 4, 0); }, 4, 4, -1},
+        {"report, departed", 6, ushel, 6, 1, 30},
+    };
+    for (const TSluchai &t : tabl) {
+        SetUp();
+        TRec_Poezd &p = Gotov_2802();
+        if (t.zanyat_slot) Zadanie(8, t.zanyat_slot, 0);
+        porti.pri_okne = [&](const TSelektor_Okno &) {
+            porti.pri_okne = nullptr;
+            t.meanwhile(p);
+            return 0;
+        };
+        Shagi(1);
+        ASSERT_EQ(porti.selektor.size(), 1) << t.imya;
+        EXPECT_EQ(porti.selektor[0].knopki.size(), t.zanyat_slot ? 1 : 2) << t.imya;
+        EXPECT_EQ(Slot(8).zadan_put, t.put_slota) << t.imya;
+        EXPECT_EQ(p.doklad_vid, t.doklad_vid) << t.imya;
+        if (t.doklad_schet >= 0) {
+            EXPECT_EQ(p.doklad_schet, t.doklad_schet) << t.imya;
+        }
+        EXPECT_EQ(St(3).vopros_dsp, 0) << t.imya;
+    }
+}
+
 /** While a question is open a nested step removes the train it is about: nothing touches it after the box,
  *  and the next train is still visited in the same step. */
 TEST_F(Doklad, TrainRemovedWhileTheQuestionIsOpen)
 {
-    TRec_Poezd &p = Gotov_2802();
+    Gotov_2802();
     TRec_Poezd &q = Poezd_Na(Vspom2(5, 4), 2, 0, 2404);
     q.doklad_schet = 1;
     q.doklad_min = 7;
@@ -306,6 +355,83 @@ TEST_F(Doklad, SurgutTaskGivenWhileTheBoxIsOpenIsKept)
     ASSERT_EQ(porti.selektor.size(), 1);
     EXPECT_EQ(Slot(5).zadan_put, 104);
     EXPECT_EQ(Slot(5).schet_vistav, 0);
+}
+
+/** While the Сургут question "принимаю на IА путь" is open the trainee gives slot 5 "Принять четный на 3А путь"
+ *  and the duty officer takes 2402 in: OK to the old question then stores nothing, neither a task nobody gave
+ *  for a train already taken in nor anything that keeps the next train waiting. */
+TEST_F(Doklad, SurgutQuestionAnsweredAfterTheTrainWasTakenIn)
+{
+    TRec_Poezd &p = Poezd_Na(311, 2, 0, 2402);
+    p.stanz_formir = 19;
+    bool prinyal = false;
+    porti.pri_okne = [&](const TSelektor_Okno &o) {
+        if (!o.tekst.contains(QStringLiteral("принимаю на IА путь"))) return 0;
+        EXPECT_TRUE(Vsp_Zadan_DSP_priem(12, 103, 5, 0, 0, 0));
+        for (int i = 0; i < 400 && Slot(5).zadan_put != 0; ++i) Shag_Modeli();
+        prinyal = Slot(5).zadan_put == 0 && Lampa(611) == Lamp::Zelen;
+        // The train runs in onto 3А and leaves 311 free.
+        Ust(311, 0);
+        Ust(310, 0);
+        p.sekz_gol = p.sekz_hv = static_cast<uint16_t>(Vspom2(12, 103));
+        Ust(p.sekz_gol, 2);
+        return 0;
+    };
+    Shagi(150);
+    ASSERT_TRUE(prinyal);
+    EXPECT_EQ(porti.Teksti().count(QStringLiteral("Задание принято")), 1);
+    EXPECT_EQ(Slot(5).zadan_put, 0);
+    EXPECT_EQ(Slot(5).schet_vistav, 0);
+    // The next train on 311 is asked about as usual.
+    porti.pri_okne = nullptr;
+    Ris_Lamp(611, Lamp::Temno);
+    Poezd_Na(311, 2, 0, 2404).stanz_formir = 19;
+    const qsizetype bilo = porti.selektor.size();
+    for (int i = 0; i < 150 && porti.selektor.size() == bilo; ++i) Shag_Modeli();
+    ASSERT_EQ(porti.selektor.size(), bilo + 1);
+    EXPECT_TRUE(porti.selektor.back().tekst.startsWith(QStringLiteral("Диспетчер, 2404-й на I-м пути по Сургуту, принимаю ")));
+    EXPECT_GT(Slot(5).zadan_put, 0);
+}
+
+/** A placing's box answered after the nested steps changed what it said: the train gone from the entry section,
+ *  another train there, the named track taken. Nothing is stored and the slot goes idle, at Сургут (a question)
+ *  as at Нижневартовск-I (an announcement). */
+TEST_F(Doklad, PlacingBoxAnsweredAfterTheSituationChanged)
+{
+    struct TSluchai {
+        const char *imya;
+        int slot, sekz, vid, napr, formir;
+        std::function<void(TRec_Poezd &, int put)> meanwhile;
+    };
+    const TSluchai tabl[] = {
+        {"Сургут, train gone", 5, 311, 2, 0, 19, [](TRec_Poezd &p, int) { Poezd.Delete(Poezd.Find_index_sekz_gol(p.sekz_gol)); Ust(311, 0); }},
+        {"Сургут, another train", 5, 311, 2, 0, 19,
+         [](TRec_Poezd &p, int) { p.sekz_gol = p.sekz_hv = 310; Poezd_Na(311, 2, 0, 2406); }},
+        {"Сургут, track taken", 5, 311, 2, 0, 19, [](TRec_Poezd &, int put) { Ust(Vspom2(12, put), 3); }},
+        {"Нижневартовск-I, train gone", 7, 15, 1, 1, 0, [](TRec_Poezd &p, int) { p.sekz_gol = p.sekz_hv = 16; Ust(15, 0); }},
+        {"Нижневартовск-I, track taken", 7, 15, 1, 1, 0, [](TRec_Poezd &, int put) { Ust(Vspom2(1, put), 3); }},
+    };
+    for (const TSluchai &t : tabl) {
+        SetUp();
+        TRec_Poezd &p = Poezd_Na(t.sekz, t.vid, t.napr, 2402 - t.napr);
+        p.stanz_formir = static_cast<uint8_t>(t.formir);
+        int vopros = 0;
+        porti.pri_okne = [&](const TSelektor_Okno &o) {
+            ++vopros;
+            porti.pri_okne = nullptr;
+            const int st = t.slot == 5 ? 12 : 1;
+            int put = 0;
+            for (int k = 1; k <= 117 && put == 0; ++k)
+                if (Vspom2(st, k) > 0 && o.tekst.contains(Put_Str(k, QStringLiteral("на *-й")))) put = k;
+            EXPECT_GT(put, 0) << t.imya << ": " << o.tekst.toStdString();
+            t.meanwhile(p, put);
+            return 0;
+        };
+        for (int i = 0; i < 150 && vopros == 0; ++i) Shag_Modeli();
+        ASSERT_EQ(vopros, 1) << t.imya;
+        EXPECT_EQ(Slot(t.slot).zadan_put, 0) << t.imya;
+        EXPECT_EQ(Slot(t.slot).schet_vistav, 0) << t.imya;
+    }
 }
 
 /** Нижневартовск-I: a freight train on 15 is announced onto a track of the station and its arrival task goes
