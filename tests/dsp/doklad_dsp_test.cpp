@@ -149,8 +149,8 @@ TEST_F(Doklad, ReadyQuestionNoWaitsAndAsksAgain)
     EXPECT_EQ(p.doklad_vid, 6);
 }
 
-/** A departure task impossible now (the slot busy with another track): the report without a question, then
- *  "ready without task" rechecked silently every 60..119 s. */
+/** A departure task impossible now (the slot busy with another track): the report without a question, once,
+ *  then "ready without task" rechecked silently every 60..119 s until the question can be asked. */
 TEST_F(Doklad, ReadyReportWithoutTask)
 {
     TRec_Poezd &p = Gotov_2802();
@@ -160,8 +160,11 @@ TEST_F(Doklad, ReadyReportWithoutTask)
     EXPECT_EQ(porti.selektor[0].tekst, QStringLiteral("Диспетчер, дежурный Мегион, 2802-й к отправлению готов."));
     EXPECT_EQ(porti.selektor[0].knopki.size(), 1);
     EXPECT_EQ(p.doklad_vid, 5);
+    Shagi(3000); // rechecked two or more times with the slot still busy: nothing said
+    EXPECT_EQ(porti.selektor.size(), 1);
+    EXPECT_EQ(p.doklad_vid, 5);
     Slot(8).zadan_put = 0;
-    Shagi(1200);
+    for (int i = 0; i < 1200 && porti.selektor.size() < 2; ++i) Shag_Modeli();
     ASSERT_EQ(porti.selektor.size(), 2);
     EXPECT_EQ(porti.selektor[1].tekst, QStringLiteral("Диспетчер, дежурный Мегион. \n\rОтправить 2802-й с 4-го пути?"));
 }

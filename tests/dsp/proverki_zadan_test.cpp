@@ -8,7 +8,16 @@
 
 namespace pult::test {
 
-using Proverka = DSP_Liniya;
+class Proverka : public DSP_Liniya {
+protected:
+    /** The far block section of line section L for a departure of parity p. */
+    static int Dalnyaya(int L, int p)
+    {
+        int F = 0, last = 0;
+        Blok_Sekzii_Pereg(L, F, last);
+        return p == 1 ? last : F;
+    }
+};
 
 /** The dialog's check (mode 0) at station 3, by what stands on track 3 and on the line. */
 TEST_F(Proverka, DialogRefusalsAndAcceptance)
@@ -32,6 +41,10 @@ TEST_F(Proverka, DialogRefusalsAndAcceptance)
         {"task in the slot", 0, [&] { Ust(S, 2); Slot(8).zadan_put = 6; }, "Задание уже выполняется"},
         {"oncoming odd train", 0, [&] { Ust(S, 2); Ust_Lampu(Dat(Zapis_Pereg(2) + 8), Lamp::Krasn); }, "Перегон занят нечетным"},
         {"oncoming route", 0, [&] { Ust(S, 2); Per(2).napr_ab = 1; Ust(52, 1); }, "Перегон занят встречным маршрутом"},
+        // Set for departures, the far block section holds a train running away: no oncoming route.
+        {"line set for departures, train ahead", 0, [&] { Ust(S, 2); Per(2).napr_ab = 0; Ust(52, 2); }, "Задание принято"},
+        {"odd, line set for departures, train ahead", 1, [&] { Ust(S, 1); Per(3).napr_ab = 1; Ust(Dalnyaya(3, 1), 1); }, "Задание принято"},
+        {"odd, line set for arrivals", 1, [&] { Ust(S, 1); Per(3).napr_ab = 0; Ust(Dalnyaya(3, 1), 2); }, "Перегон занят встречным маршрутом"},
         {"oncoming even train", 1, [&] { Ust(S, 1); Ust_Lampu(Dat(Zapis_Pereg(3) + 7), Lamp::Krasn); }, "Перегон занят четным"},
         {"accepted", 0, [&] { Ust(S, 2); }, "Задание принято"},
         {"accepted over a locked track", 0, [&] { Ust(S, 4); }, "Задание принято"},

@@ -224,6 +224,49 @@ TEST_F(Zadan, PermissionFirstOpensWithinTwentySeconds)
     EXPECT_TRUE(porti.selektor.isEmpty());
 }
 
+/** A departure's line tests by the line section's direction: set for arrivals, a train on the far block section
+ *  is an oncoming one and the duty officer neither asks nor opens, permission or not; set for departures the
+ *  same train runs ahead, away from the station, and the exit opens behind it. */
+TEST_F(Zadan, DepartureFarBlockSectionByDirection)
+{
+    struct { int napr; bool otkrit; } const tabl[] = {{1, false}, {0, true}};
+    for (const auto &t : tabl) {
+        SetUp();
+        Per(2).napr_ab = static_cast<uint8_t>(t.napr);
+        int F = 0, last = 0;
+        Blok_Sekzii_Pereg(2, F, last);
+        Ust(F, t.napr == 1 ? 1 : 2);
+        Poezd_Na(Vspom2(3, 4), 0, 2802).doklad_vid = 4;
+        Zadanie(8, 4, 0, 7);
+        Shagi(1200);
+        EXPECT_EQ(porti.selektor.isEmpty(), !t.otkrit) << t.napr;
+        EXPECT_EQ(Slot(8).schet_zaprosa > 0, t.otkrit) << t.napr;
+        Knopka(16 + 3);
+        Knopka(33); // "Разр. Ч"
+        Shagi(400);
+        EXPECT_EQ(Lampa(Vich_Sv_Sekz(Vspom2(3, 4), 0)) == Lamp::Zelen, t.otkrit) << t.napr;
+        EXPECT_EQ(Slot(8).zadan_put, t.otkrit ? 0 : 4) << t.napr;
+    }
+}
+
+/** A direction change the duty officer requested with a permission that ran out before it was made is
+ *  withdrawn as soon as he is asking again: the line section keeps the direction it has. */
+TEST_F(Zadan, AskingAgainWithdrawsTheOwnDirectionChange)
+{
+    Per(2).napr_ab = 1;
+    Per(2).napr_ab_cel = 0;
+    Per(2).schet_smeni = 3;
+    Per(2).faza_smeni = 0;
+    Poezd_Na(Vspom2(3, 4), 0, 2802).doklad_vid = 4;
+    Zadanie(8, 4, 0, 7);
+    Shagi(10);
+    EXPECT_EQ(Per(2).napr_ab_cel, 2);
+    EXPECT_EQ(Per(2).schet_smeni, 0);
+    Shagi(100);
+    EXPECT_EQ(Per(2).napr_ab, 1);
+    EXPECT_GT(Slot(8).schet_zaprosa, 0); // asking, not sending
+}
+
 /** An even train bound north (destination 14) arriving at the junction from the Сургут side onto even track
  *  6 with no departure task: refused with the error sound, the signal stays dark and the task is suspended. */
 TEST_F(Zadan, JunctionRefusesANorthboundTrainOnAnEvenTrack)
@@ -411,6 +454,23 @@ TEST_F(Zadan, InguyagunSendsTheTrainOn)
     Ust(323, 1);
     Vip_Zadan_DSP(); // the duty officers' own closing, not the interlocking's signals to close
     EXPECT_EQ(Lampa(609), Lamp::Temno);
+}
+
+/** Ингуягун holds its train on track 2 while the junction's throat towards it has a departure task onto the
+ *  branch (the two would meet on the single track); an arrival task there lets it go. */
+TEST_F(Zadan, InguyagunHoldsTrack2AgainstADepartureOntoTheBranch)
+{
+    struct { int chet; bool idet; } const tabl[] = {{0, false}, {1, true}};
+    for (const auto &t : tabl) {
+        SetUp();
+        Per(12).napr_ab = 1;
+        Ust(321, 1);
+        Zadanie(2, 3, t.chet, 200);
+        Shagi(30);
+        EXPECT_EQ(Lampa(609) == Lamp::Zelen, t.idet) << t.chet;
+        EXPECT_EQ(Sekz(323) == 4, t.idet) << t.chet;
+        EXPECT_EQ(Strel.Item(24).polojenie == 1, t.idet) << t.chet;
+    }
 }
 
 /** Ингуягун's main track: a train placed on 322 gets the branch's direction, switch 24 normal and 325 locked;
