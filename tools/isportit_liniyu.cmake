@@ -8,9 +8,11 @@ string(REPLACE "\n0, 9, 0, 0, 16, 0, 1000, 0, 271," "\n0, 9, 0, 0, 16, 0, 1001, 
 string(REPLACE "\n7, 0, 6   ;" "\n7, 0, 7   ;" dat "${dat}")
 # station 6 moved to the right edge of view 2, so that line section 6 runs on past the diagram
 string(REPLACE "\n1114, 322, 0, 0   ;" "\n1214, 322, 0, 0   ;" dat "${dat}")
-# Ингуягун's track I slower than the 65 km/h trains are placed at, queue 4 of the wrong kind, no odd/even-day
-# list entry 131, a diverging switch at 60 km/h, exit S313 too short for the longest train
-string(REPLACE "\n0, 323, 0, 0, 0, 0, 2400, 0, 0, 0, 70, 70, 0   ;" "\n0, 323, 0, 0, 0, 0, 2400, 0, 0, 0, 60, 60, 0   ;" dat "${dat}")
+# Ингуягун's track I slower than the 65 km/h trains are placed at and without its exit signal (the first block
+# section of the branch then entered untested), queue 4 of the wrong kind, no odd/even-day list entry 131, a
+# diverging switch at 60 km/h, exit S313 too short for the longest train, freight train 2003 a light engine
+string(REPLACE "\n0, 323, 0, 0, 0, 0, 2400, 0, 755, 0, 70, 70, 0   ;" "\n0, 323, 0, 0, 0, 0, 2400, 0, 0, 0, 60, 60, 0   ;" dat "${dat}")
+string(REPLACE "\n740, 2003, 1, 0, 1, 19, 4, 0, 0, 0   ;" "\n740, 2003, 1, 0, 1, 19, 3, 0, 0, 0   ;" dat "${dat}")
 string(REPLACE "\n1, 1, 19, 1   ;" "\n1, 1, 19, 2   ;" dat "${dat}")
 string(REPLACE "\n1845, 6004, 2, 0, 12, 1, 6, 0, 0, 1, 1, 131   ;" "\n1845, 6004, 2, 0, 12, 1, 6, 0, 0, 1, 1, 31   ;" dat "${dat}")
 string(REPLACE "\n20, 215, 216, 0, 213, 0, 60, 120, 0, 0, 60, 60, 40   ;" "\n20, 215, 216, 0, 213, 0, 60, 120, 0, 0, 60, 60, 60   ;" dat "${dat}")
@@ -30,7 +32,9 @@ foreach(nado "FAIL T6: section 1 word 6 = 1001" "FAIL K2: e1(S1)" "FAIL D1: task
              "FAIL V5: section 322 below 65 km/h" "FAIL P6: queue 4 is (1, 1, 19, 2)"
              "FAIL P7: odd/even-day lists lack" "FAIL V2: section 214: diverging limit 60 km/h"
              "FAIL L4: exit section 313 shorter than 1500 m" "FAIL K4: stopping points of stations 2 and 3"
-             "FAIL V3: section 215: a throat at 80 km/h" "FAIL K5: station-7 track section")
+             "FAIL V3: section 215: a throat at 80 km/h" "FAIL K5: station-7 track section"
+             "FAIL L10: block section 342, direction 1: entered from block section 322 over 323, 324, 325"
+             "FAIL P8: train 2003: composition code 3")
   string(FIND "${out}" "${nado}" i)
   if(i LESS 0)
     message(FATAL_ERROR "linecheck did not report \"${nado}\":\n${out}")

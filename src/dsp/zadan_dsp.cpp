@@ -15,6 +15,8 @@
 #include "model/zapros_napr.h"
 #include "platform/sys/sistema.h"
 
+#include <algorithm>
+
 namespace pult {
 
 std::function<void()> Obnov_Zadan_DSP;
@@ -386,8 +388,35 @@ void Ust_Str_24(int pol)
     Ust_Sekz(323, 6);
 }
 
+/** The sections an odd train leaving Ингуягун runs over up to and including the first block section of the
+ *  branch (323, 324, 325, 342): all of them free, so that the train never runs into one that holds a train. */
+bool Vihod_Inguyagun_Svoboden()
+{
+    int s = 323;
+    for (int shag = 0, predel = std::max<int>(kol_sekz, 1); s != 0 && shag <= predel; ++shag) {
+        if (!Svob(s)) return false;
+        if (Vich_Dlina_Sekz(s) >= 10000) return true;
+        s = Vich_Sl_Sekz(s, 1);
+    }
+    return false;
+}
+
+/** Sets a signal lamp, when the line data has it (0 = the track has none). */
+void Otkrit(int sv)
+{
+    if (Lampa(sv) >= 0) Ris_Lamp(sv, Lamp::Zelen);
+}
+
+/** Puts a signal out once the train has passed it onto section s. */
+void Zakrit_Za_Poezdom(int sv, int s)
+{
+    const int a = Sost(s);
+    if (sv != 0 && Lampa(sv) == Lamp::Zelen && a >= 1 && a <= 3) Ris_Lamp(sv, Lamp::Temno);
+}
+
 /** The passing loop Ингуягун: an odd train on track 2 (321) or on the main track (322) sent on towards the
- *  junction over 323, 324 and 325 as soon as line section 12 has its direction. */
+ *  junction over 323, 324 and 325 as soon as line section 12 has its direction and the way up to the first
+ *  block section of the branch is free; an even train on that block section let in onto the main track. */
 void Inguyagun()
 {
     const auto napr_12 = [] {
@@ -395,10 +424,13 @@ void Inguyagun()
         Zapros_Napr_Pereg(13, 41);
         return false;
     };
+    const int vihod_1 = Vich_Sv_Sekz(322, 1);                  // track I's exit signal, when the data has one
+    const int blok = Vich_Sl_Sekz(325, 1);                     // the first block section of the branch
+    const int vhod = blok != 0 ? Vich_Sv_Sekz(blok, 0) : 0;    // the entry signal from it, when there is one
     const TRec_Zadan_DSP *z2 = Slot_DSP(2);
     const bool otpr_2 = z2 && z2->zadan_put > 0 && z2->zadan_chet == 0;
     if (Sost(321) == 1 && Lampa(609) != Lamp::Zelen && Sost(322) != 1 && !otpr_2) {
-        if (napr_12() && Svob(323) && Svob(324) && Svob(325)) {
+        if (napr_12() && Vihod_Inguyagun_Svoboden()) {
             Ust_Str_24(1);
             Ust_Sekz(323, 4);
             Ust_Sekz(324, 4);
@@ -407,15 +439,27 @@ void Inguyagun()
         }
     }
     if (Sost(322) == 1) {
-        if (napr_12() && Svob(323) && Svob(324) && Svob(325)) {
+        if (napr_12() && Vihod_Inguyagun_Svoboden()) {
             Ust_Str_24(0);
+            Ust_Sekz(323, 4);
+            Ust_Sekz(324, 4);
             Ust_Sekz(325, 4);
+            Otkrit(vihod_1);
         }
+    } else if (vhod != 0 && Sost(blok) == 2 && Lampa(vhod) != Lamp::Zelen && Lampa(609) != Lamp::Zelen &&
+               Svob(322) && Svob(323) && Svob(324) && Svob(325)) {
+        Ust_Str_24(0);
+        Ust_Sekz(325, 4);
+        Ust_Sekz(324, 4);
+        Ust_Sekz(323, 4);
+        Ust_Sekz(322, 4);
+        Otkrit(vhod);
     } else if (Svob(323)) {
         Ust_Str_24(0);
     }
-    const int s323 = Sost(323);
-    if (Lampa(609) == Lamp::Zelen && s323 >= 1 && s323 <= 3) Ris_Lamp(609, Lamp::Temno);
+    Zakrit_Za_Poezdom(609, 323);
+    Zakrit_Za_Poezdom(vihod_1, 323);
+    Zakrit_Za_Poezdom(vhod, 325);
 }
 
 } // namespace

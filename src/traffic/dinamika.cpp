@@ -23,13 +23,32 @@ int Padenie(int r) { return static_cast<int>(Okrugl(r / 10.0 + 0.01)); }
 /** The minutes of the day of a timetable time HHMM. */
 int Minuti(int hhmm) { return hhmm / 100 * 60 + hhmm % 100; }
 
-/** The signal test of block section b for a train of direction d: its signal open, or, without a signal, the
- *  section after it there and free. */
+/** True when no section after block section b in direction d, up to and including the next block section,
+ *  holds a train. A train that passes the end of b enters all of them before it passes another block end, so
+ *  this is the last test it makes of them: whatever signals the line data has (none at all between the
+ *  station tracks and the first block section of a line section is possible), no train runs into another. */
+bool Put_Do_Bloka_Svoboden(int b, int d)
+{
+    int s = Vich_Sl_Sekz(b, d);
+    for (int shag = 0, predel = Predel_Prohoda(); s != 0 && shag <= predel; ++shag) {
+        if (Sekz_Zanyata(s)) return false;
+        if (Blok_Uchastok(s)) return true;
+        s = Vich_Sl_Sekz(s, d);
+    }
+    return s == 0; // a dead end holds nobody; a walk without end runs round a cycle: the safe side
+}
+
+/** The test of the end of block section b for a train of direction d: its signal open, or, without a signal,
+ *  the section after it there and free; and in both cases no train on the way to the next block section. */
 bool Prohod_Bloka(int b, int d)
 {
-    if (Vich_Sv_Sekz(b, d) != 0) return Prov_Sv_Otkr(b, d);
-    const int sl = Vich_Sl_Sekz(b, d);
-    return sl != 0 && Sekz_Svobodna(sl);
+    if (Vich_Sv_Sekz(b, d) != 0) {
+        if (!Prov_Sv_Otkr(b, d)) return false;
+    } else {
+        const int sl = Vich_Sl_Sekz(b, d);
+        if (sl == 0 || !Sekz_Svobodna(sl)) return false;
+    }
+    return Put_Do_Bloka_Svoboden(b, d);
 }
 
 } // namespace

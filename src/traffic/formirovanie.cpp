@@ -1,6 +1,7 @@
 /** @file formirovanie.cpp Train formation: draws, numbering, refusals, the entry section, placing and announcing. */
 #include "traffic/formirovanie.h"
 
+#include "display/lampi.h"
 #include "display/sekzii.h"
 #include "model/globals.h"
 #include "model/grafik_port.h"
@@ -9,8 +10,10 @@
 #include "model/soobsh_selektor.h"
 #include "model/svob_put.h"
 #include "model/topologiya.h"
+#include "model/zapros_napr.h"
 #include "platform/sys/sistema.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace pult {
@@ -42,12 +45,40 @@ const TRec_Poezd *Golova(size_t k)
     return ochered_podhod[k]->GetItem(0);
 }
 
-/** Ингуягун's track 1 is taken only when the branch is clear and kept for no arrival. */
+/** True when every section from track I of Ингуягун (322) up to and including the first block section of the
+ *  branch is free: a train placed there at speed runs over all of them before it could stop. */
+bool Put_1_Do_Bloka_Svoboden()
+{
+    if (!Svob(322)) return false;
+    int s = Vich_Sl_Sekz(322, 1);
+    for (int shag = 0, predel = std::max<int>(kol_sekz, 1); s != 0 && shag <= predel; ++shag) {
+        if (!Svob(s)) return false;
+        if (Vich_Dlina_Sekz(s) >= 10000) return true;
+        s = Vich_Sl_Sekz(s, 1);
+    }
+    return false;
+}
+
+/** The way of a train placed on Ингуягун's track I at speed: switch 24 normal, 323 to 325 locked, track I's exit
+ *  signal (when the data has one) open, and line section 12 asked for the odd direction when it has another. */
+void Ust_Vihod_Puti_1()
+{
+    if (Strel.Count() > 24 && Strel.Item(24).polojenie != 0) {
+        Strel.Item(24).polojenie = 0;
+        Ust_Sekz(323, 6);
+    }
+    for (int s : {323, 324, 325}) Ust_Sekz(s, 4);
+    const int sv = Vich_Sv_Sekz(322, 1);
+    if (sv > 0 && static_cast<size_t>(sv) < sost_lamp.size()) Ris_Lamp(sv, Lamp::Zelen);
+    if (Pereg.Count() <= 12 || Pereg.Item(12).napr_ab != 1) Zapros_Napr_Pereg(13, 41);
+}
+
+/** Ингуягун's track 1 is taken only when the branch is clear up to its first block section and kept for no
+ *  arrival. */
 bool Inguyagun_Put_1()
 {
     if (Sost_Lamp(lamp_inguyagun) == 1 || Sost(350) == 4) return false;
-    for (int s = 322; s <= 325; ++s)
-        if (!Svob(s)) return false;
+    if (!Put_1_Do_Bloka_Svoboden()) return false;
     if (Zadan_DSP.Count() <= static_cast<size_t>(slot_inguyagun)) return true;
     const TRec_Zadan_DSP *z = Zadan_DSP.GetItem(slot_inguyagun);
     return !z || z->zadan_put == 0 || z->zadan_chet == 1;
@@ -155,6 +186,7 @@ uint32_t Razmestit(TRec_Poezd &p, int stanz, int vid, int napr, const TVhod &vho
     p.och_opozd = 0;
     p.och_nom = p.och_poz = 0;
     Ust_Sekz(vhod.sekz, 2 - napr);
+    if (stanz == st_inguyagun && vhod.sekz == 322 && v_kmch > 0) Ust_Vihod_Puti_1();
     Grafik().Dobav_Stroku(Poezd.Kol_Na_Linii());
 
     const uint32_t id = p.id;

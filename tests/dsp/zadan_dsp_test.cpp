@@ -473,10 +473,12 @@ TEST_F(Zadan, InguyagunHoldsTrack2AgainstADepartureOntoTheBranch)
     }
 }
 
-/** Ингуягун's main track: a train placed on 322 gets the branch's direction, switch 24 normal and 325 locked;
- *  a train waiting on track 2 meanwhile is held until 322 and 323..325 are clear. */
+/** Ингуягун's main track: a train placed on 322 gets the branch's direction, switch 24 normal, 323..325 locked
+ *  and track I's exit signal; a train waiting on track 2 meanwhile is held until 322 and 323..325 are clear. */
 TEST_F(Zadan, InguyagunMainTrackFirst)
 {
+    const int vihod_1 = Vich_Sv_Sekz(322, 1);
+    ASSERT_NE(vihod_1, 0);
     Per(12).napr_ab = 0;
     Strel.Item(24).polojenie = 1;
     Ust(322, 1);
@@ -484,13 +486,60 @@ TEST_F(Zadan, InguyagunMainTrackFirst)
     Shagi(60);
     ASSERT_EQ(Per(12).napr_ab, 1);
     EXPECT_EQ(Strel.Item(24).polojenie, 0);
-    EXPECT_EQ(Sekz(325), 4);
+    for (int s : {323, 324, 325}) EXPECT_EQ(Sekz(s), 4) << s;
+    EXPECT_EQ(Lampa(vihod_1), Lamp::Zelen);
     EXPECT_EQ(Lampa(609), Lamp::Temno);
-    Ust(322, 0);
-    Ust(325, 0);
+    Ust(323, 1);
+    Vip_Zadan_DSP();
+    EXPECT_EQ(Lampa(vihod_1), Lamp::Temno); // dark behind the train
+    for (int s : {322, 323, 324, 325}) Ust(s, 0);
     Shagi(1);
     EXPECT_EQ(Lampa(609), Lamp::Zelen);
     EXPECT_EQ(Strel.Item(24).polojenie, 1);
+}
+
+/** Ингуягун sends no train out, from either track, while the branch's first block section (342) holds a
+ *  train: the way is tested up to and including it. */
+TEST_F(Zadan, InguyagunWaitsForTheBranchsFirstBlockSection)
+{
+    const int vihod_1 = Vich_Sv_Sekz(322, 1);
+    struct {
+        int put, signal;
+    } sluchai[] = {{321, 609}, {322, vihod_1}};
+    for (const auto &s : sluchai) {
+        SetUp();
+        Per(12).napr_ab = 1;
+        Ust(s.put, 1);
+        Ust(342, 1);
+        Shagi(30);
+        EXPECT_EQ(Lampa(s.signal), Lamp::Temno) << s.put;
+        for (int k : {323, 324, 325}) EXPECT_EQ(Sekz(k), 0) << s.put << " " << k;
+        Ust(342, 0);
+        Shagi(2);
+        EXPECT_EQ(Lampa(s.signal), Lamp::Zelen) << s.put;
+    }
+}
+
+/** An even train on the branch's first block section is let in onto track I once 322..325 are clear: switch 24
+ *  normal, the way locked and the branch's entry signal open, dark again behind the train. */
+TEST_F(Zadan, InguyagunLetsAnEvenTrainIn)
+{
+    const int vhod = Vich_Sv_Sekz(342, 0);
+    ASSERT_NE(vhod, 0);
+    Per(12).napr_ab = 0;
+    Strel.Item(24).polojenie = 1;
+    Ust(342, 2);
+    Ust(324, 3);
+    Shagi(10);
+    EXPECT_EQ(Lampa(vhod), Lamp::Temno);
+    Ust(324, 0);
+    Shagi(2);
+    EXPECT_EQ(Lampa(vhod), Lamp::Zelen);
+    EXPECT_EQ(Strel.Item(24).polojenie, 0);
+    for (int s : {322, 323, 324, 325}) EXPECT_EQ(Sekz(s), 4) << s;
+    Ust(325, 2);
+    Vip_Zadan_DSP();
+    EXPECT_EQ(Lampa(vhod), Lamp::Temno);
 }
 
 /** The slots and Ингуягун are worked only in line variant 1. */

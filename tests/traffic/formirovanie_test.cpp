@@ -223,6 +223,11 @@ TEST_F(Formir, InguyagunTakesTrackOneThenTwoThenRefuses)
     EXPECT_EQ(porti.selektor[0].tekst, QStringLiteral("На 1-м пути по Ингуягуну грузовой состав №%1\r\rДлина %2 у.в., вес %3 т.")
                                      .arg(p->nom_poezd).arg(p->dlina_sost / 140).arg(p->ves * 100));
     EXPECT_EQ(p->nom_poezd % 2, 1);
+    // placed at speed a few metres short of track I's end: the way out is laid and its exit signal open at once
+    EXPECT_EQ(Strel.Item(24).polojenie, 0);
+    for (int s : {323, 324, 325}) EXPECT_EQ(sost_sekz[static_cast<size_t>(s)], 4) << s;
+    ASSERT_NE(Vich_Sv_Sekz(322, 1), 0);
+    EXPECT_EQ(sost_lamp[static_cast<size_t>(Vich_Sv_Sekz(322, 1))], 3);
 
     const uint32_t b = Formir_Poezd(st_inguyagun, 4, 1, 3, 14, 12, 0, true, nullptr);
     ASSERT_NE(b, 0u);
@@ -245,6 +250,9 @@ TEST_F(Formir, InguyagunTrackOneOnlyWhenTheBranchIsClearAndKept)
     } sluchai[] = {
         {"clear", [] {}, 322},
         {"323 occupied", [] { Zanyat(323); }, 321},
+        {"325 occupied", [] { Zanyat(325); }, 321},
+        {"the branch's first block section 342 occupied", [] { Zanyat(342); }, 321},
+        {"its second block section 343 occupied", [] { Zanyat(343); }, 322},
         {"350 locked", [] { sost_sekz[350] = 4; }, 321},
         {"signal 464 red", [] { sost_lamp[464] = 1; }, 321},
         {"slot 2 even task", [] { Zadan_DSP.Item(2).zadan_put = 1; Zadan_DSP.Item(2).zadan_chet = 0; }, 321},

@@ -432,7 +432,7 @@ void Prov_Topologiya()
         {309, 4, 300}, {300, 1, 309}, {300, 4, 299}, {299, 1, 300}, {299, 8, 344}, {310, 0, 0}, {310, 1, 311},
         {310, 3, 105}, {310, 4, 303}, {311, 1, 312}, {311, 4, 310}, {311, 9, 611}, {312, 1, 0}, {312, 4, 311},
         {312, 9, 0}, {313, 0, 0}, {313, 1, 0}, {313, 3, 106}, {314, 1, 0}, {314, 4, 310}, {321, 1, 323},
-        {321, 4, 0}, {321, 8, 609}, {322, 1, 323}, {322, 4, 0}, {322, 8, 0}, {323, 1, 324}, {323, 3, 24},
+        {321, 4, 0}, {321, 8, 609}, {322, 1, 323}, {322, 4, 0}, {323, 1, 324}, {323, 3, 24},
         {323, 4, 322}, {323, 5, 321}, {324, 1, 325}, {324, 4, 323}, {325, 4, 324},
     };
     for (const auto &z : zakr)
@@ -627,6 +627,54 @@ void Prov_Signali()
         if (t.klass == 4) continue;
         if (t.st == 1 && t.nomer < 100) P(W(t.sekz, 9) == 608, "L8", QStringLiteral("station 1 track %1 w9").arg(t.nomer));
         if (t.st == 1 && t.nomer > 100) P(W(t.sekz, 9) == 606, "L8", QStringLiteral("station 1 track %1 w9").arg(t.nomer));
+    }
+}
+
+/** L10: a train that enters a block section has tested that it holds no train, on every way into it. A train
+ *  tests the track ahead only at the end of a block section: without a signal there it looks at the one section
+ *  right after it, and at a signal it needs the signal open, which it is only for a set route whose sections were
+ *  all free (the route requests, the duty officers' and Ингуягун's own checks). A way that reaches block section
+ *  x from block section p straight is therefore tested either way; over shorter sections in between, only at a
+ *  signal at p's end. */
+void Prov_Bloki()
+{
+    auto blok = [](int s) { return W(s, 6) >= 1000; };
+    std::map<int, std::vector<int>> pered[2]; // pered[d][x]: the sections that x follows in direction d
+    for (int s : sekcii)
+        for (int d : {0, 1})
+            for (int t : Sled(s, d))
+                if (t != 0) pered[d][t].push_back(s);
+    // the sections trains are placed on, with their direction (the approach queues and the formation)
+    const std::set<std::pair<int, int>> vistavka = {{15, 1}, {19, 1}, {311, 0}, {312, 0}, {321, 1}, {322, 1}};
+    constexpr size_t max_korotkih = 12; // shorter sections between two block sections: a throat at most
+    for (int x : sekcii) {
+        if (!blok(x) || tupiki_man.count(x)) continue;
+        for (int d : {0, 1}) {
+            std::vector<std::pair<int, std::vector<int>>> stek; // a section and the way from it up to x
+            for (int y : pered[d][x]) stek.push_back({y, {x}});
+            while (!stek.empty()) {
+                auto [y, put] = stek.back();
+                stek.pop_back();
+                if (tupiki_man.count(y)) continue; // no train comes out of a spur
+                if (blok(y)) {
+                    // a way from a block section no train of this direction comes onto (an exit of the other
+                    // direction) is none
+                    if (pered[d][y].empty() && !vistavka.count({y, d})) continue;
+                    QStringList korotkie;
+                    for (size_t i = 0; i + 1 < put.size(); ++i) korotkie << QString::number(put[i]);
+                    P(put.size() == 1 || W(y, d == 1 ? 8 : 9) != 0, "L10",
+                      QStringLiteral("block section %1, direction %2: entered from block section %3 over %4 with no "
+                                     "signal at %3's end, where the train tests only section %5")
+                          .arg(x).arg(d).arg(y).arg(korotkie.join(", ")).arg(put.front()));
+                    continue;
+                }
+                if (!P(put.size() <= max_korotkih, "L10", QStringLiteral("block section %1, direction %2: more than %3 "
+                       "shorter sections before it from %4").arg(x).arg(d).arg(max_korotkih).arg(y)))
+                    continue;
+                put.insert(put.begin(), y);
+                for (int z : pered[d][y]) stek.push_back({z, put});
+            }
+        }
     }
 }
 
@@ -961,7 +1009,11 @@ void Prov_Grafik()
         if (z.nomer % 2 == 1) P(z.kuda == 12 || z.kuda == 19 || z.kuda > 19, "P2", gde + QStringLiteral(": odd destination %1").arg(z.kuda));
         else P(z.kuda == 1 || (z.kuda >= 13 && z.kuda <= 18), "P2", gde + QStringLiteral(": even destination %1").arg(z.kuda));
         if (vid == 2) P(z.sostav >= 1 && z.sostav <= 30, "P2", gde + QStringLiteral(": coaches"));
-        if (vid == 1) P(z.sostav <= 11, "P2", gde + QStringLiteral(": composition code"));
+        // P8: the composition fits the kind the number gives: a freight train carries a freight code (not 2
+        // "пассажирский", 3 "локомотив" or 10 "дрезину"), a light engine 3
+        static const std::set<int> gruzovie = {0, 1, 4, 5, 6, 7, 8, 9, 11};
+        if (vid == 1) P(gruzovie.count(z.sostav) == 1, "P8", gde + QStringLiteral(": composition code %1 is no freight train's").arg(z.sostav));
+        if (vid == 4) P(z.sostav == 3, "P8", gde + QStringLiteral(": composition code %1 is no light engine's").arg(z.sostav));
         P((z.d1 == 0) == (z.d2 == 0) && !(z.d1 && z.per == 3) && z.per <= 4, "P2", gde + QStringLiteral(": running dates"));
         if (z.pred) {
             P(++pred_kol[z.pred] == 1, "P3", gde + QStringLiteral(": predecessor %1 used twice").arg(z.pred));
@@ -1096,6 +1148,7 @@ void Prov_Dannie(TOtchet &o, const QByteArray &syroi)
     Prov_Marshruti();
     Prov_Manevri();
     Prov_Signali();
+    Prov_Bloki();
     Prov_Skorosti();
     Prov_Km();
     Prov_Dsp();

@@ -422,11 +422,13 @@ void Stanz_Tupik(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     p.Polosa(76, 0, 100);
     const int l325 = p.Bar(0, 78, 93, 0, QStringLiteral("S325"));
     p.Signal(in, 30, y2, 1, QStringLiteral("путь 2 нечётный выход"));
+    const int out = o.Chislo("out", 0); // track I's exit signal; 0 = none
+    if (out != 0) p.Signal(out, 30, 0, 1, QStringLiteral("путь I нечётный выход"));
     st.lev_x = 0; st.lev_y = 0; st.prav_x = 100; st.prav_y = 0;
     l.data_sekz.insert(l.data_sekz.end(), {{t2, l321}, {t1, l322}, {s324, l324}, {s325, l325}});
     l.strelki.push_back(TStr{sw, nom_str, 13, lo, lp, lm});
     p.Sek_Mezhdu(t2, QStringLiteral("ст.13 путь 2"), o.Chislo("len321"), 60, sw, 0).w[8] = in;
-    p.Sek_Mezhdu(t1, QStringLiteral("ст.13 путь I"), o.Chislo("len322"), v, sw, 0);
+    p.Sek_Mezhdu(t1, QStringLiteral("ст.13 путь I"), o.Chislo("len322"), v, sw, 0).w[8] = out;
     TSekz &S = p.Sek(sw, QStringLiteral("ст.13 стрелка %1").arg(nom_str), o.Chislo("len323"), v, v, 40);
     S.w[1] = s324;
     S.w[3] = nom_str;
@@ -436,6 +438,7 @@ void Stanz_Tupik(TLiniya &l, TStanz_G &st, const TStroka_Opis &o)
     p.Sek_Mezhdu(s324, QStringLiteral("ст.13 S324"), o.Chislo("len324"), v, s325, sw);
     p.Sek_Mezhdu(s325, QStringLiteral("подход к р-зд. Ингуягун"), o.Chislo("len325"), v, 0, s324);
     l.zakr_sv.push_back({in, sw});
+    if (out != 0) l.zakr_sv.push_back({out, sw});
     st.lev_sekz = 0;
     st.prav_sekz = s325;
     st.puti = {t1, t2};
@@ -930,7 +933,7 @@ void Postroit_Liniyu(const std::vector<TStroka_Opis> &opis, TLiniya &l)
             const int sv = l.Lamp_Fragm(lamp, ot.kod, ot.prav_x - 6, ot.prav_y - 8, 105,
                                         QStringLiteral("входной с перегона %1").arg(p.k));
             l.S(p.sekz1).w[9] = sv;
-            if (ot.dsp) l.zakr_sv.push_back({sv, sek_ot});
+            if (ot.dsp || vetv) l.zakr_sv.push_back({sv, sek_ot});
         }
         if (p.vhod_do != "none") {
             const int lamp = p.vhod_do == "auto" ? 0 : p.vhod_do.toInt();
