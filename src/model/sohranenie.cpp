@@ -576,16 +576,34 @@ Otkaz_Sohr Prov(const QByteArray &baity, TObraz &o, QString *opisanie)
     return Otkaz_Sohr::Net;
 }
 
-/** Writes "Save.sav" from save_stream, setting the earlier copies aside just before it is replaced. */
-void Zapisat_Save_Sav()
-{
-    QString prichina;
-    if (!Zapisat_Fail(QStringLiteral("Save.sav"), save_stream, &prichina, [] { Povorot_Kopii(); }))
-        Oshibka(QStringLiteral("Не удалось записать Save.sav: ") + prichina);
-}
-
 /** kk: the number as two digits. */
 QString Imya_Kopii(int k) { return QStringLiteral("Save%1.sav").arg(k, 2, 10, QLatin1Char('0')); }
+
+/** The copy the current "Save.sav" becomes at the next write: "Save01.sav" with numbered copies on (setting
+ *  byte 3), "Save.bak" with them off; empty when no copy is kept (fewer than one numbered copy). */
+QString Imya_Pervoi_Kopii()
+{
+    if (mas_nastr.size() < 6) return {};
+    if (mas_nastr[3] == 0) return QStringLiteral("Save.bak");
+    return mas_nastr[5] >= 1 ? Imya_Kopii(1) : QString();
+}
+
+/** Writes "Save.sav" from save_stream. The state it replaces is kept aside under a temporary name first and
+ *  becomes the first copy only once the new one is in place: a write that fails leaves "Save.sav" and every
+ *  copy as they were. */
+void Zapisat_Save_Sav()
+{
+    const QString pervaya = Imya_Pervoi_Kopii();
+    const bool otlozheno = !pervaya.isEmpty() && Otlozhit_Kopiyu(QStringLiteral("Save.sav"), pervaya);
+    QString prichina;
+    if (!Zapisat_Fail(QStringLiteral("Save.sav"), save_stream, &prichina)) {
+        if (otlozheno) Udalit_Fail(Imya_Vremennogo(pervaya));
+        Oshibka(QStringLiteral("Не удалось записать Save.sav: ") + prichina +
+                QStringLiteral("\nПоследнее записанное состояние и его копии остались прежними."));
+    }
+    if (otlozheno) Povorot_Kopii();
+}
+
 
 } // namespace
 
@@ -675,15 +693,11 @@ bool Vosst_Sostoyanie()
 
 void Povorot_Kopii()
 {
-    if (mas_nastr.size() < 6) return;
-    if (mas_nastr[3] != 0) {
-        const int n = mas_nastr[5];
-        if (n < 1) return;
-        for (int k = n; k >= 2; --k) Pereimenovat_Fail(Imya_Kopii(k - 1), Imya_Kopii(k));
-        Kopirovat_Fail(QStringLiteral("Save.sav"), Imya_Kopii(1));
-    } else {
-        Kopirovat_Fail(QStringLiteral("Save.sav"), QStringLiteral("Save.bak"));
-    }
+    const QString pervaya = Imya_Pervoi_Kopii();
+    if (pervaya.isEmpty()) return;
+    if (mas_nastr[3] != 0)
+        for (int k = mas_nastr[5]; k >= 2; --k) Pereimenovat_Fail(Imya_Kopii(k - 1), Imya_Kopii(k));
+    Pereimenovat_Fail(Imya_Vremennogo(pervaya), pervaya);
 }
 
 void Podkl_Sohranenie()

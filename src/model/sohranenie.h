@@ -48,8 +48,8 @@ QByteArray Postroit_Obraz();
 
 /** Rebuilds the image into save_stream; with pisat (and sohranenie on) also sets the earlier copies aside and
  *  writes "Save.sav" and, through the plotting port, "GID.bmp". A state that the reader would refuse (a fault
- *  of the program) is not written: that throws, and the last "Save.sav" stays. A failed write throws (the exception hook shows it); "Save.sav" is then the
- *  last complete one. */
+ *  of the program) is not written: that throws, and the last "Save.sav" stays. A failed write throws (the
+ *  exception hook shows it); "Save.sav" and every earlier copy are then as they were. */
 void Sohr_Sostoyanie(bool pisat);
 
 /** Writes save_stream unchanged to "save-err.sav"; false when that failed or there is no image yet. */
@@ -78,9 +78,9 @@ Otkaz_Sohr Zagruzit_Obraz(const QByteArray &baity, QString *opisanie = nullptr);
  *  shown in a box "Ошибка!", sets oshibka_dat and returns false; the file stays as it is. */
 bool Vosst_Sostoyanie();
 
-/** Sets the earlier copies aside before "Save.sav" is replaced: with numbered copies on (setting byte 3) the
- *  copies SaveNN.sav move up by one up to N (setting byte 5) and Save01.sav becomes the current "Save.sav";
- *  otherwise Save.bak does. "Save.sav" itself stays, so that it exists at every moment. */
+/** Moves the earlier copies on once a new "Save.sav" is in place: with numbered copies on (setting byte 3) the
+ *  copies SaveNN.sav move up by one up to N (setting byte 5) and Save01.sav becomes the state that was replaced,
+ *  kept aside before the write under its temporary name; otherwise Save.bak does. */
 void Povorot_Kopii();
 
 /** Plugs the saved state in: the restore step of start-up, the loop's per-second rebuild and periodic write,

@@ -57,11 +57,12 @@ bool Zapisat_Vse(int fd, const QByteArray &baity)
 
 } // namespace
 
-bool Zapisat_Fail(const QString &imya, const QByteArray &baity, QString *oshibka,
-                  const std::function<void()> &pered_zamenoi)
+QString Imya_Vremennogo(const QString &imya) { return imya + QStringLiteral(".tmp"); }
+
+bool Zapisat_Fail(const QString &imya, const QByteArray &baity, QString *oshibka)
 {
     const QString put = Put_Faila(imya);
-    const QString vrem = put + QStringLiteral(".tmp");
+    const QString vrem = Imya_Vremennogo(put);
     const QByteArray vrem_c = QFile::encodeName(vrem);
     const int fd = ::open(vrem_c.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -75,7 +76,6 @@ bool Zapisat_Fail(const QString &imya, const QByteArray &baity, QString *oshibka
         ok = false;
         prichina = Sist_Oshibka();
     }
-    if (ok && pered_zamenoi) pered_zamenoi();
     if (ok && !Pereimenovat_Put(vrem, put)) {
         ok = false;
         prichina = Sist_Oshibka();
@@ -94,7 +94,7 @@ bool Kopirovat_Fail(const QString &imya, const QString &kopiya)
     const QString iz = Put_Faila(imya);
     if (!QFileInfo(iz).isFile()) return false;
     const QString v = Put_Faila(kopiya);
-    const QString vrem = v + QStringLiteral(".tmp");
+    const QString vrem = Imya_Vremennogo(v);
     const QByteArray vrem_c = QFile::encodeName(vrem);
     ::unlink(vrem_c.constData());
     if (::link(QFile::encodeName(iz).constData(), vrem_c.constData()) == 0) {
@@ -111,6 +111,26 @@ bool Kopirovat_Fail(const QString &imya, const QString &kopiya)
     const QByteArray baity = f.readAll();
     if (f.error() != QFile::NoError) return false;
     return Zapisat_Fail(kopiya, baity);
+}
+
+bool Otlozhit_Kopiyu(const QString &imya, const QString &kopiya)
+{
+    const QString iz = Put_Faila(imya);
+    if (!QFileInfo(iz).isFile()) return false;
+    const QByteArray vrem_c = QFile::encodeName(Imya_Vremennogo(Put_Faila(kopiya)));
+    ::unlink(vrem_c.constData());
+    if (::link(QFile::encodeName(iz).constData(), vrem_c.constData()) == 0) return true;
+    // No hard link (another file system, or a file that refuses one): the bytes, read whole first.
+    QFile f(iz);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray baity = f.readAll();
+    if (f.error() != QFile::NoError) return false;
+    const int fd = ::open(vrem_c.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = Zapisat_Vse(fd, baity) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) ::unlink(vrem_c.constData());
+    return ok;
 }
 
 bool Pereimenovat_Fail(const QString &iz, const QString &v)

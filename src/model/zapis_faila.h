@@ -4,17 +4,23 @@
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
 
 namespace pult {
 
+/** The name of the temporary file beside imya in which a write of imya is made ("imya.tmp"). A start finds one
+ *  only after a kill in the middle of a write, and removes it unread. */
+QString Imya_Vremennogo(const QString &imya);
+
 /** Writes the bytes to the file imya of the working directory (letter case of an existing file kept): into
- *  "imya.tmp" beside it, flushed and synced to the disk; then pered_zamenoi runs (the earlier copies are set
- *  aside there; it must leave imya itself in place); then the temporary file is renamed over imya in one step
- *  and the folder synced. False with the reason in oshibka when any step failed; the file is then as it was
- *  and the temporary file is removed. */
-bool Zapisat_Fail(const QString &imya, const QByteArray &baity, QString *oshibka = nullptr,
-                  const std::function<void()> &pered_zamenoi = {});
+ *  "imya.tmp" beside it, flushed and synced to the disk; then the temporary file is renamed over imya in one
+ *  step and the folder synced. False with the reason in oshibka when any step failed; the file is then as it
+ *  was and the temporary file is removed. */
+bool Zapisat_Fail(const QString &imya, const QByteArray &baity, QString *oshibka = nullptr);
+
+/** Keeps what the file imya holds now under the temporary name Imya_Vremennogo(kopiya), for a copy that is to
+ *  take it only once a write of imya has replaced it: a hard link where the file system has them, else the
+ *  bytes written into it. False when imya is no file or that failed; nothing is left under the name then. */
+bool Otlozhit_Kopiyu(const QString &imya, const QString &kopiya);
 
 /** Makes kopiya an exact copy of the file imya, both of the working directory, replacing kopiya in one step
  *  (a hard link where the file system has them, else a safe write of the bytes). imya stays. False when imya

@@ -10,6 +10,10 @@
 #include "platform/sys/oshibka.h"
 #include "platform/sys/sistema.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <exception>
 
 namespace pult {
@@ -41,16 +45,44 @@ void Shag(bool ok)
     if (!ok || oshibka_dat) throw EOstanov{};
 }
 
+/** Whether anything stands under the name "Save.sav": a file, or something that is no readable file (a folder,
+ *  a broken link), which is a damaged saved state and never a reason to start afresh. */
+bool Sostoyanie_Est()
+{
+    const QFileInfo f(Put_Faila(QStringLiteral("Save.sav")));
+    return f.exists() || f.isSymLink();
+}
+
+/** The temporary files of the program's writes ("Save.sav.tmp", "GID.bmp.tmp", …), letter case ignored: a start
+ *  finds one only after a kill in the middle of a write. */
+bool Vremennii_Fail(const QString &imya)
+{
+    static const QRegularExpression shablon(
+        QStringLiteral("^(save(\\d\\d)?\\.sav|save\\.bak|save-err\\.sav|gid(_\\d+)?\\.bmp|pgd\\.bmp|speed\\.bmp|gdp\\.bmp)\\.tmp$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return shablon.match(imya).hasMatch();
+}
+
+/** Removes what a kill left of a write: the last complete files stand beside it, and it is never read. */
+void Udalit_Vremennie()
+{
+    const QDir kat(Rabochii_Katalog());
+    for (const QString &imya : kat.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (Vremennii_Fail(imya)) QFile::remove(kat.filePath(imya));
+}
+
 /** The saved state, or without one the pictures that belong to it. */
 void Shag_Sostoyaniya(const TSozdanie_Hooki &hooki)
 {
     // The restore of "Save.sav" plugs in here; until it does, start-up is that of a fresh start.
     const std::function<bool()> &vosst = hooki.vosstanovlenie ? hooki.vosstanovlenie : vosstanovlenie_sostoyaniya;
-    if (vosst && Fail_Est(QStringLiteral("Save.sav"))) {
+    if (vosst && Sostoyanie_Est()) {
         Shag(vosst());
         vosstanovleno = true;
+        Udalit_Vremennie();
         return;
     }
+    Udalit_Vremennie();
     // A fresh start begins new graphs: the pictures of an earlier run would not match the new date.
     if (hooki.udalit_kartinki) {
         Udalit_Fail(QStringLiteral("GID.bmp"));

@@ -41,7 +41,9 @@ struct TSozdanie_Hooki {
 
 /** The main window's creation steps that need no window, in their order: sohranenie, versiya, the random
  *  seed, data.dat read and checked, the tables built, the saved state restored (or, without one, "GID.bmp",
- *  "PGD.bmp" and "Speed.bmp" deleted), the clock and selection from the header, real-time speed, the speed
+ *  "PGD.bmp" and "Speed.bmp" deleted; anything under the name "Save.sav" that is no readable file is a damaged
+ *  state, refused, not a fresh start), what a kill left of a write removed unread ("Save.sav.tmp",
+ *  "GID.bmp.tmp", …), the clock and selection from the header, real-time speed, the speed
  *  graph's column, the train plotting fields and the autosave counter. The first step that reports an error
  *  sets oshibka_dat and skips the rest; an unhandled error inside counts as a data error and is shown with
  *  the caption "Ошибка в data.dat". Nothing is written or deleted before the data has passed every check.

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 
 using namespace pult;
@@ -789,6 +790,74 @@ TEST_F(Vosstanovlenie, ADamagedSavedStateEndsStartUpAndNothingIsWrittenOrDeleted
         EXPECT_EQ(okna.soobsh, QStringList{QStringLiteral("Ошибка!: ") + s.tekst}) << s.chto;
         EXPECT_EQ(kat.Snimok(), snimok) << s.chto;
     }
+}
+
+TEST_F(Vosstanovlenie, ASaveSavThatIsNoFileIsADamagedStateAndNothingIsDeleted)
+{
+    struct Sluchai {
+        const char *chto;
+        std::function<void(const QString &put)> sdelat;
+    };
+    const Sluchai sluchai[] = {
+        {"пустая папка", [](const QString &put) { ASSERT_TRUE(QDir().mkdir(put)); }},
+        {"папка с файлом",
+         [](const QString &put) {
+             ASSERT_TRUE(QDir().mkdir(put));
+             QFile f(put + QStringLiteral("/Save.sav"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         }},
+        {"ссылка в никуда", [](const QString &put) { ASSERT_TRUE(QFile::link(put + QStringLiteral(".net"), put)); }},
+        {"папка SAVE.SAV",
+         [](const QString &put) { ASSERT_TRUE(QDir().mkdir(QFileInfo(put).absolutePath() + QStringLiteral("/SAVE.SAV"))); }},
+    };
+    for (const Sluchai &s : sluchai) {
+        TVremenny_Katalog k;
+        k.Skopirovat(QStringLiteral(PULT_DATA "/data.dat"), QStringLiteral("data.dat"));
+        for (const char *f : {"GID.bmp", "PGD.bmp", "Speed.bmp", "GDP.bmp", "Save01.sav"}) k.Zapisat(QLatin1String(f), "BM");
+        s.sdelat(k.Put(QStringLiteral("Save.sav")));
+        const QStringList snimok = k.Snimok();
+        Sbros_Sostoyaniya();
+        okna.Ochistit();
+        EXPECT_FALSE(Sozdanie_Modeli()) << s.chto;
+        EXPECT_TRUE(oshibka_dat) << s.chto;
+        EXPECT_FALSE(Sostoyanie_Vosstanovleno()) << s.chto;
+        EXPECT_EQ(okna.soobsh, QStringList{QStringLiteral("Ошибка!: ") + Tekst_Otkaza(Otkaz_Sohr::Format)}) << s.chto;
+        EXPECT_EQ(k.Snimok(), snimok) << s.chto;
+    }
+}
+
+TEST_F(Vosstanovlenie, WhatAKillLeftOfAWriteIsRemovedAtStartAndNeverRead)
+{
+    Zapisat_Sostoyanie();
+    const QByteArray sohr = Prochitat(kat.Put(QStringLiteral("Save.sav")));
+    // A newer complete state waits in the temporary file of a write that was killed before its rename.
+    QByteArray novee = sohr;
+    novee[16 + 2] = 5;
+    const QStringList vremennie = {
+        QStringLiteral("Save.sav.tmp"),   QStringLiteral("Save01.sav.tmp"), QStringLiteral("Save.bak.tmp"),
+        QStringLiteral("save-err.sav.tmp"), QStringLiteral("GID.bmp.tmp"),  QStringLiteral("gid.BMP.tmp"),
+        QStringLiteral("PGD.bmp.tmp"),    QStringLiteral("Speed.bmp.tmp"),  QStringLiteral("GDP.bmp.tmp"),
+        QStringLiteral("GID_02.bmp.tmp"),
+    };
+    const QStringList chuzhie = {QStringLiteral("zametki.tmp"), QStringLiteral("Save.sav.old"), QStringLiteral("data.dat.tmp")};
+    for (int svezhii = 0; svezhii < 2; ++svezhii) {
+        SCOPED_TRACE(svezhii ? "a fresh start" : "a restored state");
+        if (svezhii) QFile::remove(kat.Put(QStringLiteral("Save.sav")));
+        for (const QString &f : vremennie + chuzhie) kat.Zapisat(f, novee);
+        Sbros_Sostoyaniya();
+        okna.Ochistit();
+        ASSERT_TRUE(Sozdanie_Modeli());
+        EXPECT_TRUE(okna.soobsh.isEmpty()) << okna.soobsh.join('\n').toStdString();
+        EXPECT_EQ(Sostoyanie_Vosstanovleno(), !svezhii);
+        EXPECT_EQ(tek_chas, svezhii ? 0 : 23);
+        for (const QString &f : vremennie) EXPECT_FALSE(QFile::exists(kat.Put(f))) << f.toStdString();
+        for (const QString &f : chuzhie) EXPECT_TRUE(QFile::exists(kat.Put(f))) << f.toStdString();
+    }
+    // A folder under a temporary name is no file of a write: it stays.
+    ASSERT_TRUE(QDir().mkdir(kat.Put(QStringLiteral("Save.sav.tmp"))));
+    Sbros_Sostoyaniya();
+    ASSERT_TRUE(Sozdanie_Modeli());
+    EXPECT_TRUE(QFileInfo(kat.Put(QStringLiteral("Save.sav.tmp"))).isDir());
 }
 
 TEST_F(Sohranenie, AStateTheReaderWouldRefuseIsNotWrittenOverTheLastGoodOne)

@@ -16,14 +16,16 @@ using namespace pult::test;
 
 namespace {
 
-/** The write number in a saved file's header clock; -1 when the file is missing or does not load. */
+/** The write number in a saved file's header day and clock (to the tenth); -1 when the file is missing, -2 when
+ *  it does not load. */
 int Nomer_Faila(const QString &put)
 {
     QFile f(put);
     if (!f.open(QIODevice::ReadOnly)) return -1;
     const QByteArray b = f.readAll();
     if (Prov_Obraz(b) != Otkaz_Sohr::Net) return -2;
-    return (static_cast<uint8_t>(b[18]) * 60 + static_cast<uint8_t>(b[19])) * 60 + static_cast<uint8_t>(b[20]);
+    const auto u = [&b](int i) { return static_cast<int>(static_cast<uint8_t>(b[16 + i])); };
+    return (((u(6) - 1) * 24 + u(2)) * 60 + u(3)) * 600 + u(4) * 10 + u(5);
 }
 
 } // namespace

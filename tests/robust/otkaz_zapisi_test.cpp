@@ -4,10 +4,13 @@
  *
  * No file system can be mounted in the test, so the full disk is the process's file-size limit (a write past it
  * fails as on a full disk, also for root), and the refusing folder is a directory where the save's temporary
- * file must be created (permissions do not bind root; a plain folder made read-only is used when not root). */
+ * file must be created (permissions do not bind root; a plain folder made read-only is used when not root).
+ * A "Save.sav" that cannot be replaced once the temporary file is written is a folder of that name, or a file
+ * marked immutable (root only). */
 #include "avtopilot.h"
 #include "model/globals.h"
 #include "model/sohranenie.h"
+#include "platform/sys/oshibka.h"
 #include "vremenny_katalog.h"
 
 #include <QDir>
@@ -16,6 +19,9 @@
 #include <QFileInfo>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -26,6 +32,30 @@ QByteArray Prochest(const QString &put)
 {
     QFile f(put);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+/** Marks a file immutable or not (nobody may replace, rename or delete it); false where that is not allowed. */
+bool Ust_Neizmenyaemii(const QString &put, bool da)
+{
+    const int fd = ::open(QFile::encodeName(put).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flagi = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flagi) == 0;
+    if (ok) {
+        flagi = da ? flagi | FS_IMMUTABLE_FL : flagi & ~FS_IMMUTABLE_FL;
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flagi) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+/** Every file of the folder with its bytes, to see that nothing was written, moved or deleted. */
+QStringList Soderzhimoe(const QString &katalog)
+{
+    QStringList s;
+    for (const QString &imya : QDir(katalog).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+        s << imya + QLatin1Char(' ') + QString::fromLatin1(Prochest(katalog + QLatin1Char('/') + imya).toBase64());
+    return s;
 }
 
 /** The bundled line copied into the temporary folder and loaded from there, one minute run, one save made. */
@@ -117,6 +147,68 @@ TEST_F(Otkaz_Zapisi, AFolderThatRefusesTheWriteKeepsTheLastCompleteState)
     Proverit_Posle_Otkaza(otkazano);
     Sohr_Sostoyanie(true);
     EXPECT_NE(Prochest(kat.Put(QStringLiteral("Save.sav"))), pervi);
+}
+
+TEST_F(Otkaz_Zapisi, ASaveSavThatCannotBeReplacedLeavesItAndEveryCopyAsTheyWere)
+{
+    struct Sluchai {
+        const char *chto;
+        bool nomernie; ///< numbered copies (three), else Save.bak
+        bool papka;    ///< Save.sav a folder, else an immutable file
+    };
+    const Sluchai sluchai[] = {
+        {"a folder, numbered copies", true, true},
+        {"a folder, Save.bak", false, true},
+        {"an immutable file, numbered copies", true, false},
+        {"an immutable file, Save.bak", false, false},
+    };
+    const QString save = kat.Put(QStringLiteral("Save.sav"));
+    // Whatever stops the test, the folder can be removed after it.
+    struct TSnyat {
+        QString put;
+        ~TSnyat() { Ust_Neizmenyaemii(put, false); }
+    } snyat{save};
+    for (const Sluchai &c : sluchai) {
+        SCOPED_TRACE(c.chto);
+        mas_nastr[3] = c.nomernie ? 1 : 0;
+        mas_nastr[5] = 3;
+        // Every copy there, each one a different state.
+        for (int i = 0; i < 4; ++i) {
+            a.Sekundi(10);
+            Sohr_Sostoyanie(true);
+        }
+        if (c.papka) {
+            ASSERT_TRUE(QFile::remove(save));
+            ASSERT_TRUE(QDir().mkdir(save));
+        } else if (!Ust_Neizmenyaemii(save, true)) {
+            GTEST_SKIP() << "no immutable files here";
+        }
+        const QStringList do_ = Soderzhimoe(kat.Katalog());
+        for (int i = 0; i < 4; ++i) {
+            a.Sekundi(10);
+            try {
+                Sohr_Sostoyanie(true);
+                ADD_FAILURE() << "the failed save was reported as done";
+            } catch (const EPult &e) {
+                EXPECT_TRUE(e.Tekst().startsWith(QStringLiteral("Не удалось записать Save.sav: "))) << e.Tekst().toStdString();
+                EXPECT_TRUE(e.Tekst().contains(QStringLiteral("копии остались прежними"))) << e.Tekst().toStdString();
+            }
+            EXPECT_EQ(Soderzhimoe(kat.Katalog()), do_) << "after failed write " << i;
+        }
+        // Once Save.sav can be replaced again, the next write moves the copies on by one.
+        const QByteArray pred = c.papka ? QByteArray() : Prochest(save);
+        if (c.papka)
+            ASSERT_TRUE(QDir().rmdir(save));
+        else
+            ASSERT_TRUE(Ust_Neizmenyaemii(save, false));
+        const QByteArray kopiya1 = Prochest(kat.Put(QStringLiteral("Save01.sav")));
+        Sohr_Sostoyanie(true);
+        EXPECT_EQ(Prochest(save), save_stream);
+        if (!c.papka) EXPECT_EQ(Prochest(kat.Put(c.nomernie ? QStringLiteral("Save01.sav") : QStringLiteral("Save.bak"))), pred);
+        if (c.nomernie && !c.papka) EXPECT_EQ(Prochest(kat.Put(QStringLiteral("Save02.sav"))), kopiya1);
+        for (const QString &imya : QDir(kat.Katalog()).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_FALSE(imya.endsWith(QLatin1String(".tmp"))) << imya.toStdString();
+    }
 }
 
 } // namespace

@@ -14,15 +14,19 @@ using namespace pult;
 
 namespace {
 
-/** The write number as the clock of the header. */
+/** The write number as the day and clock of the header, to the tenth of a second: a long run of kills makes
+ *  more writes than a day has seconds, and a number that wrapped would look older than the last one. */
 void Ust_Nomer(int n)
 {
-    tek_chas = n / 3600 % 24;
-    tek_min = n / 60 % 60;
-    tek_sek = n % 60;
+    tek_desyat = n % 10;
+    tek_sek = n / 10 % 60;
+    tek_min = n / 600 % 60;
+    tek_chas = n / 36000 % 24;
+    tek_den = n / 864000 % 31 + 1;
+    tek_mes = 1;
 }
 
-int Nomer() { return (tek_chas * 60 + tek_min) * 60 + tek_sek; }
+int Nomer() { return (((tek_den - 1) * 24 + tek_chas) * 60 + tek_min) * 600 + tek_sek * 10 + tek_desyat; }
 
 /** A few trains on the line, their number changing with the write, so that the files differ in length. */
 void Poezda(int n)
@@ -54,6 +58,8 @@ int main(int argc, char **argv)
         tek_chas = save_zag[2];
         tek_min = save_zag[3];
         tek_sek = save_zag[4];
+        tek_desyat = save_zag[5];
+        tek_den = save_zag[6];
         n = Nomer() + 1;
     }
     mas_nastr[3] = 1; // numbered copies
