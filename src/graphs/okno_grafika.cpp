@@ -50,9 +50,7 @@ void TPole_Grafika::mouseReleaseEvent(QMouseEvent *e) { okno_->Mysh_Otpushena(e,
 
 void TPole_Grafika::wheelEvent(QWheelEvent *e)
 {
-    // One notch is one Up or Down key: 50 px.
-    const int y = e->angleDelta().y();
-    if (y != 0) okno_->Scrolling(y > 0 ? -50 : 50, true);
+    okno_->Koleso(e->angleDelta().y());
     e->accept();
 }
 
@@ -151,10 +149,9 @@ void TOkno_Grafika::Ust_Poz(int h, int v)
 
 bool TOkno_Grafika::eventFilter(QObject *o, QEvent *e)
 {
-    // The wheel over a scroll bar steps as over the picture (50 px), not by the bar's own step.
+    // The wheel over a scroll bar steps as over the picture, not by the bar's own step.
     if (e->type() == QEvent::Wheel && (o == h_bar_ || o == v_bar_)) {
-        const int y = static_cast<QWheelEvent *>(e)->angleDelta().y();
-        if (y != 0) Scrolling(y > 0 ? -50 : 50, true);
+        Koleso(static_cast<QWheelEvent *>(e)->angleDelta().y());
         return true;
     }
     return QWidget::eventFilter(o, e);
@@ -185,6 +182,16 @@ void TOkno_Grafika::Sledovat(const TOkno_Grafika &vedushee, int delta_v)
     if (delta_v != 0 && vedushee.V_Diapazon() > 0)
         v += static_cast<int>(Okrugl(static_cast<double>(V_Diapazon()) * delta_v / vedushee.V_Diapazon()));
     Ust_Poz(vedushee.H_Poz(), v);
+}
+
+void TOkno_Grafika::Koleso(int delta)
+{
+    if (delta == 0) return;
+    // A turn the other way starts a notch of its own.
+    if ((koleso_ > 0) != (delta > 0)) koleso_ = 0;
+    koleso_ += delta;
+    for (; koleso_ >= shag_kolesa; koleso_ -= shag_kolesa) Scrolling(-50, true);
+    for (; koleso_ <= -shag_kolesa; koleso_ += shag_kolesa) Scrolling(50, true);
 }
 
 void TOkno_Grafika::Ust_Time_Line(int x)
@@ -237,7 +244,8 @@ bool TOkno_Grafika::Klavisha(int vk, Qt::KeyboardModifiers mod)
 
 void TOkno_Grafika::keyPressEvent(QKeyEvent *e)
 {
-    if (e->isAutoRepeat()) {
+    // A held scrolling key goes on scrolling as the keyboard repeats it; a held Esc hides the window once.
+    if (e->isAutoRepeat() && VK_Klavishi(e) == VK::Escape) {
         e->accept();
         return;
     }

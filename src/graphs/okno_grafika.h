@@ -67,6 +67,10 @@ public:
     void Ust_Poz(int h, int v);
     /** Scrolls by delta (vertically or horizontally) and takes the coupled window along. */
     void Scrolling(int delta, bool vertikalno);
+    /** A turn of the wheel by delta (eighths of a degree, up above 0): every whole notch of 120 that the turns
+     *  add up to scrolls as the Up or Down key does, so a touchpad's many small turns move as far as a wheel's
+     *  notches; a turn the other way drops what was left of the notch before. */
+    void Koleso(int delta);
     /** The coupled move of another window: vertical positions in proportion of the ranges, horizontal equal. */
     void Sledovat(const TOkno_Grafika &vedushee, int delta_v);
 
@@ -123,6 +127,8 @@ private:
     QScrollBar *h_bar_, *v_bar_;
     int h_poz_ = 0, v_poz_ = 0;
     int time_x_ = 0;
+    int koleso_ = 0; ///< the wheel's turn not yet a whole notch
+    static constexpr int shag_kolesa = 120; ///< one notch of a mouse wheel
     bool izmeneno_ = false;
     QTimer taimer_obnov_;
 };

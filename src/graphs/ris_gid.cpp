@@ -138,8 +138,12 @@ private:
         const int m = tek_min % 10;
         if (m > 0) k_.TextOut(x, y, QString::number(m));
     }
-    /** A time after midnight relative to a point stored more than half a day to its right. */
-    static bool Polnoch(int x_bilo, int x) { return x_bilo - x > sutki_px / 2; }
+    /** Whether midnight has passed since the point stored at x_bilo, now at x: a run shorter than a day ends
+     *  left of where it began exactly when it crossed midnight. dopusk is how far right of its own minute the
+     *  stored point may lie (the 3 px start towards the next station), so that a run ending within the minute
+     *  it began is no midnight. */
+    static bool Polnoch(int x_bilo, int x, int dopusk) { return x_bilo - x > dopusk; }
+    static constexpr int nachalo_px = 3; ///< the start towards the next station, right of the departure minute
 
     void Sost_0()
     {
@@ -177,7 +181,7 @@ private:
         }
         QPoint p0(p_.gid_x, p_.gid_y);
         const int x = X(now_), y = Vhod(st);
-        if (Polnoch(p0.x(), x)) {
+        if (Polnoch(p0.x(), x, nachalo_px)) {
             if (st % 2 == 0) Text_Pod_Uglom(k_, x + sutki_px, y, p0.x(), p0.y(), nom_);
             k_.MoveTo(p0.x(), p0.y());
             Do(x + sutki_px, y);
@@ -280,7 +284,7 @@ private:
         Cifra(x - 9, nechet_ ? y : y - 12);
         if (!vihod) {
             k_.MoveTo(x, y);
-            x += 3;
+            x += nachalo_px;
             y += nechet_ ? 12 : -12;
             Do(x, y);
         }
@@ -292,7 +296,8 @@ private:
     {
         k_.MoveTo(p_.gid_x, p_.gid_y);
         const int x = X(now_);
-        if (Polnoch(p_.gid_x, x)) {
+        // The standing line's point is stored at its own minute.
+        if (Polnoch(p_.gid_x, x, 0)) {
             Do(x_polnoch, p_.gid_y);
             k_.MoveTo(x - 50, p_.gid_y);
             Do(x, p_.gid_y);

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -139,6 +140,86 @@ TEST_F(Okna, KeysScrollBothTimeGraphsInStepAndEscHides)
     EXPECT_EQ(n.H_Poz(), o.H_Poz());
     QTest::keyClick(&o, Qt::Key_Escape);
     EXPECT_FALSE(o.isVisible());
+}
+
+/** A key press as the keyboard sends it, first or repeated while the key is held. */
+void Klavisha(QWidget &w, Qt::Key k, bool povtor)
+{
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, QString(), povtor);
+    QApplication::sendEvent(&w, &e);
+}
+
+/** A wheel turn of delta over the widget. */
+void Koleso(QWidget &w, int delta)
+{
+    QWheelEvent e(QPointF(10, 10), QPointF(w.mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&w, &e);
+}
+
+TEST_F(Okna, AHeldKeyGoesOnScrollingAsTheKeyboardRepeatsIt)
+{
+    if (!QFileInfo::exists(QStringLiteral(PULT_DATA "/data.dat"))) GTEST_SKIP() << "no bundled line";
+    QFile f(QStringLiteral(PULT_DATA "/data.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(test::Zagruzit(f.readAll()));
+    TForm_Graf_Isp o(&g);
+    o.show();
+    ASSERT_GT(o.V_Diapazon(), 150);
+    const int pol_v = static_cast<int>(Okrugl(o.V_Diapazon() / 2.0));
+    struct {
+        Qt::Key k;
+        int dh, dv; ///< one press's move
+    } sluchai[] = {{Qt::Key_Down, 0, 50}, {Qt::Key_Right, 50, 0}, {Qt::Key_PageDown, 0, pol_v}};
+    for (const auto &c : sluchai) {
+        o.Ust_Poz(0, 0);
+        // The press and two repeats: three steps, as far as the ranges allow.
+        Klavisha(o, c.k, false);
+        Klavisha(o, c.k, true);
+        Klavisha(o, c.k, true);
+        EXPECT_EQ(o.H_Poz(), std::min(3 * c.dh, o.H_Diapazon())) << c.k;
+        EXPECT_EQ(o.V_Poz(), std::min(3 * c.dv, o.V_Diapazon())) << c.k;
+    }
+    // Up comes back the same way; a held Esc hides the window once and nothing more.
+    o.Ust_Poz(0, 150);
+    Klavisha(o, Qt::Key_Up, false);
+    Klavisha(o, Qt::Key_Up, true);
+    EXPECT_EQ(o.V_Poz(), 50);
+    Klavisha(o, Qt::Key_Escape, true);
+    EXPECT_TRUE(o.isVisible()) << "a repeat of Esc is no press of it";
+    Klavisha(o, Qt::Key_Escape, false);
+    EXPECT_FALSE(o.isVisible());
+}
+
+TEST_F(Okna, TheWheelScrollsByWholeNotchesWhateverTheSizeOfItsTurns)
+{
+    if (!QFileInfo::exists(QStringLiteral(PULT_DATA "/data.dat"))) GTEST_SKIP() << "no bundled line";
+    QFile f(QStringLiteral(PULT_DATA "/data.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(test::Zagruzit(f.readAll()));
+    TForm_Graf_Isp o(&g);
+    o.show();
+    ASSERT_GT(o.V_Diapazon(), 300);
+    struct {
+        const char *chto;
+        QList<int> povoroti;
+        int v; ///< the position after them, from 150
+    } sluchai[] = {
+        {"one notch down", {-120}, 200},
+        {"one notch up", {120}, 100},
+        {"two notches at once", {-240}, 250},
+        {"a touchpad's small turns add up to a notch", {-30, -30, -30, -30}, 200},
+        {"three of them are no notch yet", {-40, -40, -40 + 1}, 150},
+        {"a turn back drops the part of a notch", {-90, 60, -90}, 150},
+        {"what is left carries into the next notch", {-200, -40}, 250},
+    };
+    for (const auto &c : sluchai) {
+        TForm_Graf_Isp w(&g);
+        w.show();
+        w.Ust_Poz(0, 150);
+        for (int d : c.povoroti) Koleso(*w.Pole(), d);
+        EXPECT_EQ(w.V_Poz(), c.v) << c.chto;
+    }
 }
 
 TEST_F(Okna, OneGraphWindowOnScreenAtATime)

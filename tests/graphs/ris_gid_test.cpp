@@ -222,6 +222,44 @@ TEST_F(Ris_Poezda, ARunOverMidnightIsDrawnAtBothEnds)
     EXPECT_GT(Skolko(cl_black, X_Min(23 * 60 + 50) - sutki_px, 125, X_Min(10), 152), 10);
 }
 
+TEST_F(Ris_Poezda, ARunShorterThanADayIsDrawnForwardsHoweverLongItTook)
+{
+    // From the start towards the next station (3 px right of the departure minute) to the arrival at station 2.
+    struct {
+        int otpr, prib; ///< minutes of the day
+        bool polnoch;   ///< the run crossed midnight
+    } sluchai[] = {
+        {11 * 60, 30, true},        // 13 h 30 min, left at 11:00, arrives at 00:30
+        {30, 20, true},             // 23 h 50 min
+        {23 * 60 + 59, 0, true},    // one minute
+        {12 * 60, 0, true},         // 12 h exactly
+        {10 * 60, 10 * 60, false},  // within the minute it left
+        {0, 23 * 60 + 59, false},   // a whole day less a minute, the same day
+        {9 * 60, 21 * 60 + 30, false},
+    };
+    for (const auto &c : sluchai) {
+        SCOPED_TRACE(::testing::Message() << c.otpr << " -> " << c.prib);
+        SetUp();
+        p.sekz_gol = p.sekz_hv = 7;
+        p.gid_sost = 1;
+        p.gid_x = static_cast<uint16_t>(X_Min(c.otpr) + 3);
+        p.gid_y = 140;
+        tek_chas = c.prib / 60;
+        tek_min = c.prib % 60;
+        Ris(2, 2);
+        EXPECT_EQ(p.gid_sost, 2);
+        const int x = X_Min(c.prib);
+        EXPECT_GT(Skolko(cl_black, x - 2, 150, x + 2, 174), 5) << "the arrival";
+        if (c.polnoch) {
+            // Nothing across the day between the arrival and the departure: the run is drawn at both ends.
+            EXPECT_EQ(Skolko(cl_black, x + 40, 0, X_Min(c.otpr) - 40, im.height() - 1), 0);
+            EXPECT_GT(Skolko(cl_black, x + sutki_px - 5, 140, x + sutki_px, 152), 0) << "the end past 24:00";
+        } else {
+            EXPECT_EQ(Skolko(cl_black, x + 40, 0, im.width() - 1, im.height() - 1), 0) << "drawn towards the next day";
+        }
+    }
+}
+
 TEST_F(Ris_Poezda, FirstAppearanceStandingStartsWithAShortLineAndTheNumber)
 {
     p.sekz_gol = p.sekz_hv = 7;
@@ -245,6 +283,30 @@ TEST_F(Ris_Poezda, EnteringAStationTrackFirstWaitsForTheDecision)
     Ris(2, 2, 2); // still moving under a proceed aspect: no decision yet
     EXPECT_EQ(p.gid_sost, 1);
     EXPECT_EQ(Ne_Belie(0, 0, im.width() - 1, im.height() - 1), 0);
+}
+
+TEST_F(Ris_Poezda, EveryCompositionIsPlottedInItsOwnColour)
+{
+    struct {
+        int kod;
+        uint32_t cvet;
+    } sluchai[] = {
+        {0, cl_black},  {1, cl_maroon}, {2, cl_red},   {3, cl_purple}, {4, cl_green},  {5, cl_blue},
+        {6, cl_navy},   {7, cl_green},  {8, cl_blue},  {9, cl_navy},   {10, cl_black}, {11, cl_teal},
+        {12, cl_yellow}, {13, cl_black}, {255, cl_black},
+    };
+    for (const auto &c : sluchai) {
+        SetUp();
+        // Standing where it first appears: a 30 px line along track 2 of station 2.
+        p.tip_sostav = static_cast<uint8_t>(c.kod);
+        p.sekz_gol = p.sekz_hv = 7;
+        p.gid_sost = 1;
+        tek_min = 30;
+        Ris(2, 2);
+        const int x = X_Min(630);
+        EXPECT_EQ(Skolko(c.cvet, x - 30, 174, x - 1, 174), 30) << "code " << c.kod;
+        EXPECT_EQ(Cvet_Tip_Sostav(c.kod), c.cvet) << "code " << c.kod;
+    }
 }
 
 TEST(Nadpis, ALevelSegmentGetsNoLabel)
