@@ -250,21 +250,28 @@ TEST_F(Zadan, DepartureFarBlockSectionByDirection)
 }
 
 /** A direction change the duty officer requested with a permission that ran out before it was made is
- *  withdrawn as soon as he is asking again: the line section keeps the direction it has. */
+ *  withdrawn as soon as he is asking again, and the line section keeps the direction it has; a change the
+ *  other way, which the neighbouring station asked for, is not his to withdraw. */
 TEST_F(Zadan, AskingAgainWithdrawsTheOwnDirectionChange)
 {
-    Per(2).napr_ab = 1;
-    Per(2).napr_ab_cel = 0;
-    Per(2).schet_smeni = 3;
-    Per(2).faza_smeni = 0;
-    Poezd_Na(Vspom2(3, 4), 0, 2802).doklad_vid = 4;
-    Zadanie(8, 4, 0, 7);
-    Shagi(10);
-    EXPECT_EQ(Per(2).napr_ab_cel, 2);
-    EXPECT_EQ(Per(2).schet_smeni, 0);
-    Shagi(100);
-    EXPECT_EQ(Per(2).napr_ab, 1);
-    EXPECT_GT(Slot(8).schet_zaprosa, 0); // asking, not sending
+    struct { int napr, cel, cel_posle; } const tabl[] = {{1, 0, 2}, {0, 1, 1}};
+    for (const auto &t : tabl) {
+        SetUp();
+        Per(2).napr_ab = static_cast<uint8_t>(t.napr);
+        Per(2).napr_ab_cel = static_cast<uint8_t>(t.cel);
+        Per(2).schet_smeni = 3;
+        Per(2).faza_smeni = 0;
+        Poezd_Na(Vspom2(3, 4), 0, 2802).doklad_vid = 4;
+        Zadanie(8, 4, 0, 7);
+        Shagi(10);
+        EXPECT_EQ(Per(2).napr_ab_cel, t.cel_posle) << t.cel;
+        EXPECT_EQ(Per(2).schet_smeni > 0, t.cel_posle != 2) << t.cel;
+        if (t.cel_posle == 2) {
+            Shagi(100);
+            EXPECT_EQ(Per(2).napr_ab, t.napr);
+            EXPECT_GT(Slot(8).schet_zaprosa, 0); // asking, not sending
+        }
+    }
 }
 
 /** An even train bound north (destination 14) arriving at the junction from the Сургут side onto even track
