@@ -112,6 +112,8 @@ TEST_F(Spravki, ApproachQueueLinesByTimeAndLateness)
         {2406, 30, "31.12  23-32   00-15"},
         {2408, 15, "31.12  23-17"},
         {2812, 0, "31.12  23-02   НЕГР."},
+        {2814, 58, "01.01  00-00   НЕГР."}, // due exactly at midnight: the next day's date, never "24-00"
+        {2816, 57, "31.12  23-59   НЕГР."},
     };
     for (const auto &c : sluchai) ASSERT_NE(V_Och(3, c.nom, c.eta), nullptr) << c.nom;
     const TSpravka s = Spravka_Podhodi();
@@ -133,10 +135,10 @@ TEST_F(Spravki, ApproachQueueLinesByTimeAndLateness)
                            QString::fromUtf8(c.konec)))
             << c.nom;
     }
-    // Five queued lines: the header's five, the trains, the two empty lines of every queue.
-    EXPECT_EQ(s.stroki[h + 9], QString());
-    EXPECT_EQ(s.stroki[h + 10], QString());
-    EXPECT_EQ(s.strok, static_cast<int>(ochered_podhod.size()) * 7 + 5);
+    // Seven queued lines: the header's five, the trains, the two empty lines of every queue.
+    EXPECT_EQ(s.stroki[h + 11], QString());
+    EXPECT_EQ(s.stroki[h + 12], QString());
+    EXPECT_EQ(s.strok, static_cast<int>(ochered_podhod.size()) * 7 + 7);
     EXPECT_EQ(s.strok, s.stroki.size());
 }
 

@@ -320,5 +320,48 @@ TEST_F(Dvizhenie, PassengerTurnsRoundAtItsDestination)
     EXPECT_EQ(p.rasst_hv - p.rasst_gol, p.dlina_sost);
 }
 
+/** Records the sheet repaints the step asks for, with the day they came in. */
+struct TGrafik_Listi : TPort_Grafik {
+    QStringList listi;
+    void RisPustGIDiGDP(int rejim) override
+    {
+        listi << QStringLiteral("%1 %2.%3 %4:%5:%6")
+                     .arg(rejim)
+                     .arg(tek_den)
+                     .arg(tek_mes)
+                     .arg(tek_chas)
+                     .arg(tek_min)
+                     .arg(tek_sek);
+    }
+};
+
+TEST_F(Dvizhenie, TheNewDaysSheetComesAtMidnightAndTheDayBeforeGoesAtThree)
+{
+    struct {
+        int chas;          ///< the run is two seconds from chas:59:59.9 (the hour before)
+        QStringList listi; ///< the repaints in it
+    } sluchai[] = {
+        {0, {QStringLiteral("1 1.1 0:0:0")}},
+        {1, {}},
+        {2, {}},
+        {3, {QStringLiteral("2 31.12 3:0:0")}},
+        {4, {}},
+        {12, {}},
+    };
+    for (const auto &c : sluchai) {
+        SCOPED_TRACE(c.chas);
+        TGrafik_Listi g;
+        Ust_Port_Grafik(&g);
+        tek_den = 31;
+        tek_mes = 12;
+        tek_chas = (c.chas + 23) % 24;
+        tek_min = tek_sek = 59;
+        tek_desyat = 9;
+        Sekundi(2);
+        EXPECT_EQ(g.listi, c.listi);
+        Ust_Port_Grafik(&grafik);
+    }
+}
+
 } // namespace
 } // namespace pult::test

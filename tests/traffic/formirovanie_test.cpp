@@ -172,6 +172,63 @@ TEST_F(Formir, SurgutRefusalsComeBeforeTheChooser)
     EXPECT_EQ(sprosheno, 1);
 }
 
+TEST_F(Formir, VartovskRefusesForAHeadDueInTenMinutesOrATakenApproach)
+{
+    // The queue and the approach section looked at follow the track found: the "А" park (queue 0, section 19)
+    // or the station's own tracks (queue 1, section 15).
+    // A freight train takes a track of the station's own; a light engine, with section 15 taken, one of the park.
+    struct {
+        int vid;
+        std::vector<int> zanyato;
+    } vidi[] = {{1, {}}, {4, {15}}};
+    for (const auto &v : vidi) {
+        const int vid = v.vid;
+        SetUp();
+        for (int z : v.zanyato) Zanyat(z);
+        int put = 0;
+        ASSERT_EQ(Prov_Otkaz_Formir(st_vartovsk, vid, put), QString()) << vid;
+        ASSERT_NE(put, 0) << vid;
+        const size_t och = put > 100 ? 0 : 1;
+        const int podhod = put > 100 ? 19 : 15;
+        EXPECT_EQ(put > 100, vid == 4) << "track " << put;
+        struct {
+            const char *chto;
+            std::function<void()> ust;
+            QString otkaz; ///< empty: formed
+        } sluchai[] = {
+            {"head due in 10", [&] { V_Ochered(och, 2401, 10)->och_min_pribit = 10; },
+             QStringLiteral("Формирование невозможно, т.к. через 10 мин. будет выставлен поезд №2401")},
+            {"head due in 0", [&] { V_Ochered(och, 2401, 0)->och_min_pribit = 0; },
+             QStringLiteral("Формирование невозможно, т.к. через 0 мин. будет выставлен поезд №2401")},
+            {"head due in 11", [&] { V_Ochered(och, 2401, 11)->och_min_pribit = 11; }, QString()},
+            {"the other queue's head due in 5", [&] { V_Ochered(1 - och, 2401, 5)->och_min_pribit = 5; }, QString()},
+            {"approach taken", [&] { Zanyat(podhod); }, QStringLiteral("Формирование невозможно, т.к. занят подход")},
+            {"head due in 10, approach taken",
+             [&] {
+                 V_Ochered(och, 2401, 10)->och_min_pribit = 10;
+                 Zanyat(podhod);
+             },
+             QStringLiteral("Формирование невозможно, т.к. через 10 мин. будет выставлен поезд №2401")},
+        };
+        for (const auto &c : sluchai) {
+            SetUp();
+            for (int z : v.zanyato) Zanyat(z);
+            Ust_Vibor_Nazn([] { return 12; });
+            c.ust();
+            const size_t bilo = Na_Linii().size();
+            const uint32_t id = Formir_Poezd(st_vartovsk, vid, 0, 0, 0, 0, 0, true, nullptr);
+            if (c.otkaz.isEmpty()) {
+                EXPECT_NE(id, 0u) << vid << " " << c.chto << ": " << Oshibki().join('|').toStdString();
+                EXPECT_TRUE(Oshibki().isEmpty()) << vid << " " << c.chto;
+            } else {
+                EXPECT_EQ(id, 0u) << vid << " " << c.chto;
+                EXPECT_EQ(Oshibki(), QStringList{c.otkaz}) << vid << " " << c.chto;
+                EXPECT_EQ(Na_Linii().size(), bilo) << vid << " " << c.chto;
+            }
+        }
+    }
+}
+
 TEST_F(Formir, ClosingTheChooserFormsNothing)
 {
     Ust_Vibor_Nazn([] { return 0; });
