@@ -58,8 +58,9 @@ case "${1:-}" in
     exec ../build/src/app/pult
     ;;
   test)
-    # The main window's tests on a real X server start an Xvfb of their own and type with xdotool.
-    ustanovit "${PAKETY[@]}" xvfb xdotool
+    # The main window's tests on a real X server start an Xvfb of their own, type with xdotool and read the
+    # stacking order with xwininfo (x11-utils).
+    ustanovit "${PAKETY[@]}" xvfb xdotool x11-utils
     sobrat
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     # Each fuzz target a few seconds, in a build folder of its own.
@@ -72,7 +73,7 @@ case "${1:-}" in
     ;;
   asan)
     # The whole test suite with AddressSanitizer and UndefinedBehaviorSanitizer.
-    ustanovit "${PAKETY[@]}" xvfb xdotool
+    ustanovit "${PAKETY[@]}" xvfb xdotool x11-utils
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPULT_SANITIZE=ON
     cmake --build build-asan -j "$(nproc)"
     ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"

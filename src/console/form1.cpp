@@ -39,6 +39,8 @@
 #include <QScrollArea>
 #include <QWheelEvent>
 #include <QWindow>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace pult {
@@ -125,12 +127,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     ekran_ = std::make_unique<TEkran_Form1>(Image_mnem, this);
     porty.ekran = ekran_.get();
     konec_programmi = [] { QCoreApplication::quit(); };
-    ojidanie_.setInterval(20);
-    connect(&ojidanie_, &QTimer::timeout, this, [this] {
-        if (Glubina_Selektora() > 0 || Glubina_Shaga() > 0) return;
-        ojidanie_.stop();
-        close();
-    });
+    konec_srazu = [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    };
     Sozdat_Deistviya();
     Sozdat_Deistviya_Okna();
     qApp->installEventFilter(this);
@@ -358,18 +358,18 @@ void TForm1::ActionEscExecute() { close(); }
 
 void TForm1::closeEvent(QCloseEvent *e)
 {
-    // A step suspended under a box still works on the lists: the close waits until control is back in the
-    // top-level loop, and nothing is saved or freed under it.
-    if (Glubina_Selektora() > 0 || Glubina_Shaga() > 0) {
-        e->ignore();
-        otlozheno_ = true;
-        ojidanie_.start();
-        return;
-    }
-    otlozheno_ = false;
+    // Under a box a step (or a handler) is suspended half done. The close does not wait for the box: the state
+    // as the last whole step left it is written now, and the program ends without going back into the suspended
+    // code, which would finish a half step or act on an answer after the last state was written.
+    const bool pod_korobkoi = Glubina_Selektora() > 0 || Glubina_Shaga() > 0;
     FormClose();
+    timer1_vkl = false; // the pacers of the boxes still open drive no step after the close
     e->accept();
-    if (konec_programmi) konec_programmi();
+    if (pod_korobkoi) {
+        if (konec_srazu) konec_srazu();
+    } else if (konec_programmi) {
+        konec_programmi();
+    }
 }
 
 void TForm1::Shag_Zakritiya(const std::function<void()> &shag)

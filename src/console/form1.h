@@ -99,12 +99,12 @@ public:
     void Podkl_Sohr_Grafikov();
     /** What ends the program once the window is closed (the application's quit by default). */
     std::function<void()> konec_programmi;
+    /** What ends the program when the window is closed while a box is open, its files written: at once, without
+     *  returning into the steps and handlers suspended under the boxes (the process ends by default). */
+    std::function<void()> konec_srazu;
 
     /** Places the pause label under the clock for its text. */
     void Ust_Label_Pause(const QString &tekst);
-
-    /** True once a close was asked for while a box or a nested step was still on the stack. */
-    bool Zakritie_Otlozheno() const { return otlozheno_; }
 
     // ---- Window-level commands: the other windows, the diagram's clicks, the wheel, the arrows -----------
 
@@ -158,8 +158,8 @@ protected:
 private:
     void Sozdat_Deistviya();
     void Sozdat_Deistviya_Okna();
-    /** A graph, report, task or constructor window that had the keyboard was hidden: the keyboard comes back to
-     *  the console (without a window manager nobody else gives it back). */
+    /** A graph, report, task or constructor window or a box that had the keyboard was hidden: the keyboard comes
+     *  back to the console (without a window manager nobody else gives it back). */
     void Posle_Skritiya(QWidget *okno);
     void Shag_Zakritiya(const std::function<void()> &shag);
 
@@ -170,8 +170,6 @@ private:
     TOkna_Pulta okna_;
     int klik_knopka_ = 0;      ///< the console button a click on the diagram pressed (0 none)
     std::unique_ptr<TEkran_Form1> ekran_;
-    QTimer ojidanie_;          ///< polls for the stack to unwind before a deferred close
-    bool otlozheno_ = false;   ///< a close is waiting for the stack to unwind
     bool zakrito_ = false;     ///< the closing steps have run
     TRazmer_Okna razmer_;      ///< the sizing last applied
     QSize ramka_;              ///< the border's size when it was applied

@@ -13,6 +13,7 @@
 #include "model/globals.h"
 #include "model/sim_loop.h"
 #include "platform/qt/klavishi_vk.h"
+#include "platform/qt/sloi_okon.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -87,6 +88,8 @@ void TForm1::Podkl_Okna(const TOkna_Pulta &o)
     okna_ = o;
     for (QWidget *w : {o.graf_isp, o.gdp, o.speed, o.spravka, o.zadan_dsp, o.kons})
         if (w) okna_shest_.emplace_back(w);
+    // The task dialog stays above the console as the boxes do, whatever window is raised after it.
+    if (o.zadan_dsp) Derzhat_Nad_Pultom(o.zadan_dsp, Vid_Verhnego::Okno);
     menu->gid = [this] { Pereklyuchit_Okno(okna_.graf_isp); };
     menu->ngdp = [this] { Pereklyuchit_Okno(okna_.gdp); };
     menu->o_programme = [this] { N18Click(); };
@@ -111,14 +114,17 @@ void TForm1::Podkl_Sohr_Grafikov()
 void TForm1::Posle_Skritiya(QWidget *okno)
 {
     if (zakrito_ || !isVisible() || !okno->isWindow()) return;
+    // A box answered with the mouse took the keyboard with the click: it comes back to the console too. The click
+    // hands the box the keyboard only a moment later, so the box may be hidden while the console still counts as
+    // active. The boxes and the task dialog still open come up again over the console (sloi_okon.h).
+    const bool verhnee = Derzhitsya_Nad_Pultom(okno);
+    bool nashe = verhnee;
+    for (const QPointer<QWidget> &o : okna_shest_) nashe = nashe || o == okno;
+    if (!nashe) return;
     const QWidget *aktivnoe = QApplication::activeWindow();
-    if (aktivnoe && aktivnoe != okno) return;
-    for (const QPointer<QWidget> &o : okna_shest_)
-        if (o == okno) {
-            raise();
-            activateWindow();
-            return;
-        }
+    if (aktivnoe && aktivnoe != okno && !(verhnee && aktivnoe == this)) return;
+    raise();
+    activateWindow();
 }
 
 void TForm1::Pereklyuchit_Okno(QWidget *okno)

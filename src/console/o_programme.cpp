@@ -1,6 +1,8 @@
 /** @file o_programme.cpp The About box: the version text and the box that lets the console work on. */
 #include "console/o_programme.h"
 
+#include "platform/qt/okna_soobsh.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -30,7 +32,11 @@ QMessageBox *Pokazat_O_Programme(uint16_t versiya)
 {
     QString tekst = Tekst_O_Programme(versiya);
     tekst.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("   О программе"), tekst);
+    // A box like the others: above the console while it is open, clear of the boxes already open.
+    auto *box = new TKorobka;
+    box->setIcon(QMessageBox::Information);
+    box->setWindowTitle(QStringLiteral("   О программе"));
+    box->setText(tekst);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->setObjectName(QStringLiteral("O_Programme"));

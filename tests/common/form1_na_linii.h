@@ -85,11 +85,12 @@ protected:
     {
         Ust_Istochnik_Tikov([this] { return tik; });
     }
-    /** The main window as start-up makes it, with the end of the program counted instead of quitting. */
+    /** The main window as start-up makes it, with the ends of the program counted instead of quitting. */
     void Sozdat()
     {
         form1 = std::make_unique<TForm1>();
         form1->konec_programmi = [this] { ++koncov; };
+        form1->konec_srazu = [this] { ++koncov_srazu; };
     }
     /** The settings window created as start-up creates it (fresh bytes), hooked into the main window unless
      *  podkl is false, and the main window fitted to the composed diagram; false when the creation failed. */
@@ -118,6 +119,7 @@ protected:
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm_Nastr> nastr;
     int koncov = 0; ///< how often the program was ended
+    int koncov_srazu = 0; ///< how often it was ended at once, from under a box
 };
 
 } // namespace pult::test

@@ -3,13 +3,67 @@
 #include "x_server.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <cstring>
 #include <gtest/gtest.h>
 
 namespace pult::test {
 bool est_x = false;
+
+bool Est_Xwininfo() { return !QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty(); }
+
+namespace {
+QString Xwininfo(const QStringList &arg)
+{
+    QProcess p;
+    p.start(QStringLiteral("xwininfo"), arg);
+    if (!p.waitForFinished(5000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
+} // namespace
+
+QList<TOkno_X> Okna_X()
+{
+    // One line a window:      0x200014 "Пульт ДНЦ": ("pult" "Пульт ДНЦ")  1920x1079+0+0  +0+0
+    static const QRegularExpression stroka(QStringLiteral(
+        R"re(^\s+(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): \((?:"([^"]*)" "[^"]*")?\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))re"));
+    QList<TOkno_X> okna;
+    for (const QString &l : Xwininfo({QStringLiteral("-root"), QStringLiteral("-children")}).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = stroka.match(l);
+        if (!m.hasMatch()) continue;
+        TOkno_X o;
+        o.id = m.captured(1).toULongLong(nullptr, 16);
+        o.imya = m.captured(2);
+        o.klass = m.captured(3);
+        o.r = QRect(m.captured(6).toInt(), m.captured(7).toInt(), m.captured(4).toInt(), m.captured(5).toInt());
+        okna.push_back(o);
+    }
+    return okna;
+}
+
+bool Pokazano_X(quint64 id)
+{
+    return Xwininfo({QStringLiteral("-id"), QStringLiteral("0x") + QString::number(id, 16)})
+        .contains(QStringLiteral("Map State: IsViewable"));
+}
+
+int Mesto_X(const QList<TOkno_X> &okna, quint64 id)
+{
+    for (int i = 0; i < okna.size(); ++i)
+        if (okna[i].id == id) return i;
+    return -1;
+}
+
+QList<TOkno_X> Pokazannie_X(const QString &klass, const QString &nachalo)
+{
+    QList<TOkno_X> r;
+    for (const TOkno_X &o : Okna_X())
+        if (o.klass == klass && o.imya.startsWith(nachalo) && Pokazano_X(o.id)) r.push_back(o);
+    return r;
+}
+
+} // namespace pult::test
 
 using pult::test::est_x;
 

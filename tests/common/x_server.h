@@ -7,7 +7,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <QElapsedTimer>
+#include <QList>
 #include <QProcess>
+#include <QRect>
 #include <QStringList>
 #include <QThread>
 
@@ -46,5 +48,25 @@ inline void Podojdat(int ms)
     t.start();
     while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
+
+/** A top-level window of the display as xwininfo lists it. */
+struct TOkno_X {
+    quint64 id = 0;   ///< the X window
+    QString imya;     ///< its title
+    QString klass;    ///< its resource name (the program's name)
+    QRect r;          ///< its place on the screen, without a window manager's frame
+};
+
+/** The top-level windows of the display from the topmost down, mapped or not (xwininfo -root -children); empty
+ *  when xwininfo is not there. */
+QList<TOkno_X> Okna_X();
+/** Whether xwininfo, which reads the stacking order, is there. */
+bool Est_Xwininfo();
+/** Whether the X window is mapped and viewable. */
+bool Pokazano_X(quint64 id);
+/** The place of the X window id in the stacking order (0 the topmost), -1 when it is not a top-level window. */
+int Mesto_X(const QList<TOkno_X> &okna, quint64 id);
+/** The mapped windows of the program klass whose title begins with nachalo, from the topmost down. */
+QList<TOkno_X> Pokazannie_X(const QString &klass, const QString &nachalo);
 
 } // namespace pult::test

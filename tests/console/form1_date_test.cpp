@@ -1,5 +1,5 @@
 /** @file form1_date_test.cpp The main window and the date window: creation on good and broken data, the speed
- *  and pause keys by physical key, closing (deferred under a box, a failed write), the date check. */
+ *  and pause keys by physical key, closing (at once under a box, a failed write), the date check. */
 #include "console/date_okno.h"
 #include "form1_na_linii.h"
 #include "console/glavnoe_menu.h"
@@ -273,7 +273,7 @@ TEST_F(Okna, ABrokenDataFileOpensNoConsoleAndWritesNothing)
     shagi.Sohr_Sostoyanie = nullptr;
 }
 
-TEST_F(Okna, ClosingWaitsForTheStackAndEndsEvenWhenAWriteFails)
+TEST_F(Okna, ClosingUnderABoxWritesAndEndsAtOnceEvenWhenAWriteFails)
 {
     Sozdat();
     ASSERT_FALSE(oshibka_dat);
@@ -287,22 +287,20 @@ TEST_F(Okna, ClosingWaitsForTheStackAndEndsEvenWhenAWriteFails)
     form1->sohr_pgd = [&] { shagi_zakritiya.push_back("pgd"); };
 
     {
-        // A box waits in its own loop (a step suspended under it): the close is deferred.
+        // A box waits in its own loop (a step suspended under it): the close writes now and ends the program at
+        // once, never going back under the box.
         TPacer_Urovnya korobka;
         form1->close();
-        EXPECT_TRUE(form1->Zakritie_Otlozheno());
-        EXPECT_TRUE(shagi_zakritiya.empty());
+        EXPECT_EQ(koncov_srazu, 1);
         EXPECT_EQ(koncov, 0);
+        // No train: no speed graph. The failed picture is reported and the steps after it still run.
+        EXPECT_EQ(shagi_zakritiya, (std::vector<QString>{"save", "gdp", "pgd"}));
     }
-    // Back in the top-level loop the close goes on by itself.
-    for (int i = 0; i < 50 && koncov == 0; ++i) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    EXPECT_EQ(koncov, 1);
-    EXPECT_FALSE(form1->Zakritie_Otlozheno());
-    // No train: no speed graph. The failed picture is reported and the steps after it still run.
-    EXPECT_EQ(shagi_zakritiya, (std::vector<QString>{"save", "gdp", "pgd"}));
+    // Nothing more comes once the box's loop is left.
+    for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(koncov, 0);
+    EXPECT_EQ(koncov_srazu, 1);
+    EXPECT_EQ(shagi_zakritiya.size(), 3u);
     ASSERT_EQ(zapis.soobsh.size(), 1);
     EXPECT_EQ(zapis.soobsh[0], QStringLiteral("Ошибка в data.dat: Не удалось записать GDP.bmp"));
     shagi.Sohr_Sostoyanie = nullptr;

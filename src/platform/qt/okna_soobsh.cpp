@@ -2,6 +2,7 @@
 #include "platform/qt/okna_soobsh.h"
 
 #include "platform/qt/selektor.h"
+#include "platform/qt/sloi_okon.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -18,6 +19,15 @@ QString Norm_Perevodi_Strok(const QString &tekst)
     return t;
 }
 
+TKorobka::TKorobka() { Derzhat_Nad_Pultom(this, Vid_Verhnego::Korobka); }
+
+void TKorobka::showEvent(QShowEvent *e)
+{
+    // The box has its size only now; it is placed before it is mapped, so it never shows anywhere else.
+    QMessageBox::showEvent(e);
+    Razmestit_Korobku(this);
+}
+
 void TOkna_Soobsh_Qt::Oshibka(bool preduprezhdenie, const QString &zagolovok, const QString &tekst)
 {
     // A box shown without a pause (a code that has no text, a track without a name) can be asked for again
@@ -27,7 +37,7 @@ void TOkna_Soobsh_Qt::Oshibka(bool preduprezhdenie, const QString &zagolovok, co
     otkritie_.insert(klyuch);
     ++pokazano_;
 
-    QMessageBox okno;
+    TKorobka okno;
     okno.setWindowTitle(zagolovok);
     okno.setText(Norm_Perevodi_Strok(tekst));
     okno.setIcon(preduprezhdenie ? QMessageBox::Warning : QMessageBox::Critical);
@@ -56,7 +66,7 @@ int TOkna_Soobsh_Qt::Selektor(const QString &zagolovok, const QString &tekst, co
 
 int TOkna_Soobsh_Qt::Selektor(const QString &zagolovok, const QString &tekst, const QStringList &knopki, Ikona ikona)
 {
-    QMessageBox okno;
+    TKorobka okno;
     okno.setWindowTitle(zagolovok);
     okno.setText(Norm_Perevodi_Strok(tekst));
     okno.setIcon(ikona == Ikona::Oshibka  ? QMessageBox::Critical

@@ -1,6 +1,7 @@
 /** @file okna_soobsh.h Message boxes on Qt: the error boxes of every form and the selector boxes. */
 #pragma once
 
+#include <QMessageBox>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,16 @@ namespace pult {
 
 /** A text with the line breaks the data and the messages use ("\r\n", "\n\r", "\r") as Qt's "\n". */
 QString Norm_Perevodi_Strok(const QString &tekst);
+
+/** A message box of the program: kept above the console while it is open (sloi_okon.h), and placed when it is
+ *  shown so that every box open can be read. */
+class TKorobka : public QMessageBox {
+public:
+    TKorobka();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+};
 
 /** Message boxes on QMessageBox. Error boxes are application-modal, on top, with the error (or warning)
  *  icon and the one button "ОК"; selector boxes are non-modal. Every box keeps the event loop and a pacer
