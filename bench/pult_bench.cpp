@@ -2,7 +2,7 @@
  *  played by the driver, and reports the speed of the step, the trains that came and went, and every box.
  *
  * Usage: pult_bench [hours] [folder]. The line is data.dat of the folder given, else of the working directory,
- * else the bundled one. Prints, one a line, "simulated seconds per CPU second: N", "trains entered: N",
+ * else the bundled one; PULT_ZERNO seeds the generator (1 when not set), so that runs of one seed can be compared. Prints, one a line, "simulated seconds per CPU second: N", "trains entered: N",
  * "trains left: N", "peak memory: N KiB", then every message box met as "caption: text". Not a test: the figures
  * depend on the machine. */
 #include "avtopilot.h"
@@ -51,12 +51,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: pult_bench [hours > 0] [folder with data.dat]\n");
         return 2;
     }
-    Randomize(2096);
     avto::TAvtopilot a;
     const QString katalog = Vibor_Kataloga(argc, argv);
+    const char *zerno = std::getenv("PULT_ZERNO");
     bool zagruzheno = false;
     try {
-        zagruzheno = a.Zagruzit(katalog);
+        zagruzheno = a.Zagruzit(katalog, 6, 1, 1, zerno ? std::strtoull(zerno, nullptr, 10) : 1);
     } catch (const EPult &e) {
         a.porti.okna << e.Tekst();
     }
