@@ -11,32 +11,50 @@ uint32_t posledny_id = 0; ///< the last identity given; never reused within a ru
 
 size_t TPoezd::Add(std::unique_ptr<TRec_Poezd> p)
 {
-    if (p) p->id = ++posledny_id;
+    if (p) {
+        p->id = ++posledny_id;
+        po_id_[p->id] = p.get();
+    }
     return TSpisok::Add(std::move(p));
+}
+
+void TPoezd::Delete(size_t i)
+{
+    if (const TRec_Poezd *p = GetItem(i)) po_id_.erase(p->id);
+    TSpisok::Delete(i);
+}
+
+std::unique_ptr<TRec_Poezd> TPoezd::Extract(size_t i)
+{
+    if (const TRec_Poezd *p = GetItem(i)) po_id_.erase(p->id);
+    return TSpisok::Extract(i);
+}
+
+void TPoezd::Clear()
+{
+    po_id_.clear();
+    TSpisok::Clear();
+}
+
+void TPoezd::Obmen(TPoezd &drugoi) noexcept
+{
+    po_id_.swap(drugoi.po_id_);
+    TSpisok::Obmen(drugoi);
 }
 
 TRec_Poezd *TPoezd::Find_po_id(uint32_t id) const
 {
     if (id == 0) return nullptr;
-    // The search starts where the last one ended: a loop that re-finds the trains it visits in list order finds
-    // each at once instead of walking the list for every train.
-    const size_t n = Count();
-    for (size_t k = 0; k < n; ++k) {
-        const size_t i = (podskazka_ + k) % n;
-        TRec_Poezd *p = GetItem(i);
-        if (p && p->id == id) {
-            podskazka_ = i;
-            return p;
-        }
-    }
-    return nullptr;
+    const auto it = po_id_.find(id);
+    return it == po_id_.end() ? nullptr : it->second;
 }
 
 void TPoezd::V_Konec(const TRec_Poezd *p)
 {
     const long i = IndexOf(p);
     if (i < 0) return;
-    TSpisok::Add(Extract(static_cast<size_t>(i)));
+    // The same record, its identity kept: the map needs no change.
+    TSpisok::Add(TSpisok::Extract(static_cast<size_t>(i)));
 }
 
 int TPoezd::Kol_Na_Linii() const

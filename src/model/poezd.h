@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace pult {
@@ -98,6 +99,13 @@ public:
     TPoezd() : TSpisok("Poezd") {}
     /** Appends a train, giving it a new identity; returns its index. */
     size_t Add(std::unique_ptr<TRec_Poezd> p);
+    /** Removes and destroys the train at index. */
+    void Delete(size_t i);
+    /** Takes the train at index out of the list without destroying it; it keeps its identity. */
+    std::unique_ptr<TRec_Poezd> Extract(size_t i);
+    void Clear();
+    /** Exchanges the trains of two lists. */
+    void Obmen(TPoezd &drugoi) noexcept;
     /** The train with this identity, or null when it is no longer in the list. */
     TRec_Poezd *Find_po_id(uint32_t id) const;
     /** Moves a train to the end of the list (a released train takes the last row of the speed graph). */
@@ -114,7 +122,9 @@ public:
     void Dvizhenie();
 
 private:
-    mutable size_t podskazka_ = 0; ///< where the last Find_po_id found its train
+    /** Every train of the list by its identity: the list's own changes keep it, so that the many look-ups of a
+     *  step do not walk the list. */
+    std::unordered_map<uint32_t, TRec_Poezd *> po_id_;
 };
 
 /** An approach queue: refers to queued trains of Poezd, owns none. */
