@@ -3,6 +3,7 @@
 
 #include "model/globals.h"
 #include "model/porty.h"
+#include "model/tablici.h"
 #include "platform/sys/sistema.h"
 
 #include <QFile>
@@ -113,6 +114,12 @@ const char *Imya_Bloka(Blok b) { return imena_blokov[static_cast<int>(b)]; }
 
 uint32_t Konec_Bloka(Blok b)
 {
+    if (indeks_linii.est) return indeks_linii.konci[static_cast<size_t>(b)];
+    return Vich_Konec_Bloka(b);
+}
+
+uint32_t Vich_Konec_Bloka(Blok b)
+{
     const uint32_t nach = Nach(b);
     uint32_t konec = kol_znach;
     for (const TNach_Bloka &n : nach_blokov)
@@ -183,6 +190,8 @@ QString Dos_V_Win(const QByteArray &baity) { return Iz_Cp866(baity); }
 
 bool Chtenie_Dannih_Iz(const QByteArray &soderzhimoe)
 {
+    // What was built from values read before does not answer for these.
+    indeks_linii = TIndeks_Linii{};
     kol_znach = 0;
     nach_blokov.fill({});
     nom_stroki = 0;

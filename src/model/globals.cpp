@@ -2,6 +2,7 @@
 #include "model/globals.h"
 
 #include "model/porty.h"
+#include "model/tablici.h"
 
 #include <algorithm>
 #include <vector>
@@ -79,6 +80,7 @@ void Sbros_Sostoyaniya()
     mas_dat.clear();
     kol_znach = 0;
     nach_blokov.fill({});
+    indeks_linii = TIndeks_Linii{};
     stanz_name.clear();
     stanz_name_po.clear();
     nom_stroki = 0;

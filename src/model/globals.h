@@ -42,8 +42,11 @@ extern int32_t variant_uchastka;                    ///< line variant, header va
 const char *Imya_Bloka(Blok b);
 /** The start index of a block (its start word). */
 inline uint32_t Nach(Blok b) { return nach_blokov[static_cast<int>(b)].nach; }
-/** The first index past a block: the nearest later block start, or the end of the values. */
+/** The first index past a block: the nearest later block start, or the end of the values. Read from the line's
+ *  index once it is built (TIndeks_Linii), else found by Vich_Konec_Bloka. */
 uint32_t Konec_Bloka(Blok b);
+/** The same found from the block starts and kol_znach as they stand. */
+uint32_t Vich_Konec_Bloka(Blok b);
 /** Value i of mas_dat, checked. */
 inline uint16_t Dat(uint32_t i) { return mas_dat[i]; }
 /** Header value k (0..5). */

@@ -20,6 +20,7 @@ void Obmen_Modeli(TModel &m)
     swap(mas_dat, m.mas_dat);
     swap(kol_znach, m.kol_znach);
     swap(nach_blokov, m.nach_blokov);
+    swap(indeks_linii, m.indeks_linii);
     swap(stanz_name, m.stanz_name);
     swap(stanz_name_po, m.stanz_name_po);
     swap(nom_stroki, m.nom_stroki);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/globals.h"
+#include "model/tablici.h"
 #include "model/zapusk.h"
 
 namespace pult {
@@ -14,6 +15,7 @@ struct TModel {
     TMassiv<uint16_t> mas_dat{"mas_dat"};
     uint32_t kol_znach = 0;
     std::array<TNach_Bloka, kol_blokov> nach_blokov{};
+    TIndeks_Linii indeks_linii;
     TMassiv<QString> stanz_name{"stanz_name"};
     TMassiv<QString> stanz_name_po{"stanz_name_po"};
     int nom_stroki = 0;

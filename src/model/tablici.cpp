@@ -3,7 +3,11 @@
 
 #include "model/porty.h"
 
+#include <algorithm>
+
 namespace pult {
+
+TIndeks_Linii indeks_linii;
 
 bool Oshibka_Formata(Blok b)
 {
@@ -30,9 +34,7 @@ void Prohod_Do_Oshibki(Blok b, uint32_t nach, uint32_t dlina, const char *podpro
 {
     const uint32_t konec = Konec_Bloka(b);
     for (uint32_t p = nach;; p += dlina) {
-        if (p >= konec || p >= kol_znach)
-            Oshibka(QStringLiteral("п/п %1 - не найден конец блока данных %2")
-                        .arg(QString::fromLatin1(podprogramma), QString::fromLatin1(Imya_Bloka(b))));
+        if (p >= konec || p >= kol_znach) Oshibka_Konca_Bloka(b, podprogramma);
         if (Dat(p) == konec_bloka || !rec(p)) return;
     }
 }
@@ -186,19 +188,56 @@ void Stroim_Massivi()
     lamp_koord.assign(3u * static_cast<size_t>(kol_lamp), 0);
 }
 
+constexpr uint32_t dlina_put = 7; ///< words per record of Data_Put
+
+/** The records of Data_Put in the order the topology queries walk them, up to the end marker or up to where the
+ *  walk would fail. */
+void Stroim_Indeks_Put(TIndeks_Linii &ind)
+{
+    const uint64_t konec = ind.konci[static_cast<size_t>(Blok::Put)];
+    const uint64_t est_znach = mas_dat.size();
+    std::vector<std::pair<uint32_t, uint16_t>> puti;
+    for (uint64_t p = nach_data_put();; p += dlina_put) {
+        if (p < konec && p < est_znach && Dat(static_cast<uint32_t>(p)) == konec_bloka) {
+            ind.put_celikom = true;
+            break;
+        }
+        if (p + dlina_put > konec || p + dlina_put > est_znach) break;
+        const uint32_t z = static_cast<uint32_t>(p);
+        const uint16_t sekz = Dat(z), stanz = Dat(z + 3), put = Dat(z + 4);
+        puti.push_back({uint32_t{stanz} << 16 | put, sekz});
+        if (Dat(z + 5) == 4) continue; // listed only for its lamps: no station track
+        if (sekz >= ind.stanz_put.size()) ind.stanz_put.resize(size_t{sekz} + 1);
+        TStanz_Put &sp = ind.stanz_put[sekz];
+        if (!sp.est) sp = {stanz, put, true};
+    }
+    // The first record of a station track answers, as the walk meets it first.
+    std::stable_sort(puti.begin(), puti.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    puti.erase(std::unique(puti.begin(), puti.end(), [](const auto &a, const auto &b) { return a.first == b.first; }),
+               puti.end());
+    ind.sekz_puti = std::move(puti);
+}
+
 } // namespace
 
-void Prohod_Bloka(Blok b, uint32_t nach, uint32_t dlina, const char *podprogramma,
-                  const std::function<void(uint32_t)> &rec)
+void Postroenie_Indeksa()
 {
-    Prohod_Do_Oshibki(b, nach, dlina, podprogramma, [&](uint32_t p) {
-        rec(p);
-        return true;
-    });
+    TIndeks_Linii ind;
+    for (int b = 0; b < kol_blokov; ++b) ind.konci[static_cast<size_t>(b)] = Vich_Konec_Bloka(static_cast<Blok>(b));
+    Stroim_Indeks_Put(ind);
+    ind.est = true;
+    indeks_linii = std::move(ind);
+}
+
+void Oshibka_Konca_Bloka(Blok b, const char *podprogramma)
+{
+    Oshibka(QStringLiteral("п/п %1 - не найден конец блока данных %2")
+                .arg(QString::fromLatin1(podprogramma), QString::fromLatin1(Imya_Bloka(b))));
 }
 
 bool Postroenie_Tablic()
 {
+    Postroenie_Indeksa();
     if (!Stroim_Stanz() || !Stroim_Zadan_DSP()) return false;
     Strel.Clear();
     Strel.Add(nullptr);

@@ -4,16 +4,32 @@
 #include "model/globals.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace pult {
 
+/** The error of a walk over block b that ran past the block's end without meeting its end marker, naming the
+ *  routine that walked. */
+[[noreturn, gnu::cold]] void Oshibka_Konca_Bloka(Blok b, const char *podprogramma);
+
 /** Walks the records of a block that ends with the end marker: calls rec for the start index of every
  *  record until a record whose word 0 is 65535. A record that would cross the end of its block (no end
- *  marker) throws an error naming the routine. dlina = words per record. */
-void Prohod_Bloka(Blok b, uint32_t nach, uint32_t dlina, const char *podprogramma,
-                  const std::function<void(uint32_t)> &rec);
+ *  marker) throws an error naming the routine. dlina = words per record. A template: the step walks some
+ *  blocks every tenth of a second. */
+template <class F>
+void Prohod_Bloka(Blok b, uint32_t nach, uint32_t dlina, const char *podprogramma, F &&rec)
+{
+    const uint32_t konec = Konec_Bloka(b);
+    for (uint32_t p = nach;; p += dlina) {
+        if (p >= konec || p >= kol_znach) [[unlikely]] Oshibka_Konca_Bloka(b, podprogramma);
+        if (Dat(p) == konec_bloka) return;
+        rec(p);
+    }
+}
 
 /** The start of the first record of block b (dlina words each) for which est holds, or -1. The walk stops
  *  at the end marker and never runs past the block; a block that was not found has no records. Nothing is
@@ -28,8 +44,37 @@ int64_t Najti_Zapis(Blok b, uint32_t dlina, Pred est)
     return -1;
 }
 
-/** Builds stations, task slots, switches, switch sections, switch groups, line sections, approach
- *  queues, counts, state arrays and the train list. A format error shows its message, sets oshibka_dat
+/** The station track that a section is, from its first Data_Put record not of class 4. */
+struct TStanz_Put {
+    uint16_t stanz = 0; ///< word 3: station code
+    uint16_t put = 0;   ///< word 4: track number
+    bool est = false;   ///< the section has such a record
+};
+
+/** Answers that the step asks many times a second, taken from the line's values once and then read by index:
+ *  where every block ends and which station track every section is. Built with the tables (Postroenie_Tablic),
+ *  part of the model (swapped with it, cleared with the shared state). Until it is built the queries walk the
+ *  values, as they must while the data is still being read and checked. Whoever changes the values of these
+ *  blocks, or the block starts, in memory after the build builds it again. */
+struct TIndeks_Linii {
+    bool est = false;                           ///< built from the values as they stand
+    std::array<uint32_t, kol_blokov> konci{};   ///< the first index past every block
+    std::vector<TStanz_Put> stanz_put;          ///< by section number (word 0), up to the highest listed
+    /** (station code << 16 | track number) of every Data_Put record, class 4 included, with the section of the
+     *  first record that has them; sorted by the key. */
+    std::vector<std::pair<uint32_t, uint16_t>> sekz_puti;
+    /** The walk over Data_Put ends at its end marker. When it does not (the block's end or the end of the values
+     *  comes first), a question that the records before cannot answer is put to the walk, which reports it. */
+    bool put_celikom = false;
+};
+extern TIndeks_Linii indeks_linii;
+
+/** Builds indeks_linii from the values, the block starts and kol_znach as they stand. Reports nothing: a fault
+ *  of the data is reported by the query that meets it, as the walk would. */
+void Postroenie_Indeksa();
+
+/** Builds the index of the line's values, then stations, task slots, switches, switch sections, switch
+ *  groups, line sections, approach queues, counts, state arrays and the train list. A format error shows its message, sets oshibka_dat
  *  and returns false. */
 bool Postroenie_Tablic();
 

@@ -4,7 +4,10 @@
 #include "model/globals.h"
 #include "model/pomoshniki.h"
 #include "model/porty.h"
+#include "model/tablici.h"
 #include "platform/sys/sistema.h"
+
+#include <algorithm>
 
 namespace pult {
 
@@ -102,6 +105,27 @@ bool Zapis_Put(uint32_t p, uint32_t konec, const char *pp)
     return true;
 }
 
+/** Vich_Stanz_Put by walking Data_Put from its start: for a line whose index is not built yet, and for a question
+ *  the index cannot answer because the block has no end marker (the walk then reports that). */
+int Prohod_Stanz_Put(int s, int rezhim)
+{
+    const uint32_t konec = Konec_Bloka(Blok::Put);
+    for (uint32_t p = nach_data_put(); Zapis_Put(p, konec, "Vich_Stanz_Put"); p += dlina_put) {
+        if (Dat(p + 5) == 4) continue; // a section listed only for its lamps
+        if (Dat(p) == s) return rezhim == 1 ? Dat(p + 3) : Dat(p + 4);
+    }
+    return 0;
+}
+
+/** Vspom2 by walking Data_Put, as Prohod_Stanz_Put. */
+int Prohod_Vspom2(int stanz, int put)
+{
+    const uint32_t konec = Konec_Bloka(Blok::Put);
+    for (uint32_t p = nach_data_put(); Zapis_Put(p, konec, "Vspom2"); p += dlina_put)
+        if (Dat(p + 3) == stanz && Dat(p + 4) == put) return Dat(p);
+    return 0;
+}
+
 } // namespace
 
 int Vich_Sl_Sekz(int s, int d, Gruppi gruppi)
@@ -185,20 +209,30 @@ int Vich_Ogr_Skor(int s, int vid)
 
 int Vich_Stanz_Put(int s, int rezhim)
 {
-    const uint32_t konec = Konec_Bloka(Blok::Put);
-    for (uint32_t p = nach_data_put(); Zapis_Put(p, konec, "Vich_Stanz_Put"); p += dlina_put) {
-        if (Dat(p + 5) == 4) continue; // a section listed only for its lamps
-        if (Dat(p) == s) return rezhim == 1 ? Dat(p + 3) : Dat(p + 4);
+    const TIndeks_Linii &ind = indeks_linii;
+    if (ind.est) {
+        if (s >= 0 && static_cast<size_t>(s) < ind.stanz_put.size()) {
+            const TStanz_Put &sp = ind.stanz_put[static_cast<size_t>(s)];
+            if (sp.est) return rezhim == 1 ? sp.stanz : sp.put;
+        }
+        if (ind.put_celikom) return 0;
     }
-    return 0;
+    return Prohod_Stanz_Put(s, rezhim);
 }
 
 int Vspom2(int stanz, int put)
 {
-    const uint32_t konec = Konec_Bloka(Blok::Put);
-    for (uint32_t p = nach_data_put(); Zapis_Put(p, konec, "Vspom2"); p += dlina_put)
-        if (Dat(p + 3) == stanz && Dat(p + 4) == put) return Dat(p);
-    return 0;
+    const TIndeks_Linii &ind = indeks_linii;
+    if (ind.est) {
+        if (stanz >= 0 && stanz <= 65535 && put >= 0 && put <= 65535) {
+            const uint32_t kluch = static_cast<uint32_t>(stanz) << 16 | static_cast<uint32_t>(put);
+            const auto it = std::lower_bound(ind.sekz_puti.begin(), ind.sekz_puti.end(), kluch,
+                                             [](const auto &z, uint32_t k) { return z.first < k; });
+            if (it != ind.sekz_puti.end() && it->first == kluch) return it->second;
+        }
+        if (ind.put_celikom) return 0;
+    }
+    return Prohod_Vspom2(stanz, put);
 }
 
 void Put_Str(int n, const QString &shablon, QString &rezultat)
