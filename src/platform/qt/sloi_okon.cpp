@@ -187,7 +187,10 @@ void Razmestit_Korobku(QWidget *okno)
     TSloi &sloi = TSloi::Ya();
     const QMargins pole = sloi.Pole(okno);
     const int stroka = std::max(pole.top(), okno->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4);
-    okno->move(Mesto_Korobki(okno->size().grownBy(pole), sloi.Ramki(okno), s->availableGeometry(), stroka));
+    const QPoint ramka = Mesto_Korobki(okno->size().grownBy(pole), sloi.Ramki(okno), s->availableGeometry(), stroka);
+    // The window manager's frame of a box not yet mapped is not known to Qt: the box's own area is placed, inside
+    // the frame the other boxes have.
+    okno->setGeometry(QRect(ramka + QPoint(pole.left(), pole.top()), okno->size()));
 }
 
 } // namespace pult
