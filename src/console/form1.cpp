@@ -332,9 +332,13 @@ bool TForm1::eventFilter(QObject *obj, QEvent *e)
     auto *k = static_cast<QKeyEvent *>(e);
     if (k->isAutoRepeat()) {
         // A held key gives one command: its repeats are swallowed where its press was taken.
-        for (const TDeistvie &d : deistviya_)
-            if (VK_Klavishi(k) == d.vk && Modifikatori(k) == d.mod)
-                return d.vkl && (p == Klavishi_Okna::Vse || Vsegda_Vkl(d.imya));
+        // Only the plus key goes on as it is held, so that the speed climbs to 500 while it is held.
+        for (TDeistvie &d : deistviya_) {
+            if (VK_Klavishi(k) != d.vk || Modifikatori(k) != d.mod) continue;
+            const bool vkl = d.vkl && (p == Klavishi_Okna::Vse || Vsegda_Vkl(d.imya));
+            if (vkl && std::strcmp(d.imya, "ActionPlus") == 0) d.vipolnit();
+            return vkl;
+        }
         return false;
     }
     return Obrab_Klavishi(k, p == Klavishi_Okna::Vse);

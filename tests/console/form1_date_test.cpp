@@ -189,11 +189,12 @@ TEST_F(Okna, PausePlusAndMinusWorkByThePhysicalKey)
     EXPECT_EQ(mnoj_vremeni, 3);
     EXPECT_EQ(metka(), QStringLiteral("x 4"));
     EXPECT_TRUE(form1->Label_pause->isVisibleTo(w));
-    // Auto-repeat, the keypad plus and Shift+"=" are not the plus key's shortcut.
-    Najat(w, VK::Oem_Plus, Qt::Key_Equal, Qt::NoModifier, true);
+    // The keypad plus and Shift+"=" are not the plus key's shortcut; the plus key held climbs with its repeats.
     Najat(w, VK::Add, Qt::Key_Plus, Qt::KeypadModifier);
     Najat(w, VK::Oem_Plus, Qt::Key_Plus, Qt::ShiftModifier);
     EXPECT_EQ(mnoj_vremeni, 3);
+    Najat(w, VK::Oem_Plus, Qt::Key_Equal, Qt::NoModifier, true);
+    EXPECT_EQ(mnoj_vremeni, 4);
     // Minus: real time, empty label, the pacing restarted now.
     tik += 777;
     Najat(w, VK::Oem_Minus, Qt::Key_Minus);

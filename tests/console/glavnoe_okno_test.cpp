@@ -105,9 +105,12 @@ TEST_F(Glavnoe_Okno, AHeldKeyGivesOneCommand)
     for (int i = 0; i < 5; ++i) Najat(w, 'P', Qt::Key_P, Qt::NoModifier, true);
     EXPECT_FALSE(timer1_vkl);
     ActionPExecute();
+    // Only the plus key goes on as it is held: the speed climbs with its repeats, so 500 is reached by holding it.
     Najat(w, VK::Oem_Plus, Qt::Key_Equal);
     for (int i = 0; i < 5; ++i) Najat(w, VK::Oem_Plus, Qt::Key_Equal, Qt::NoModifier, true);
-    EXPECT_EQ(mnoj_vremeni, 1);
+    EXPECT_EQ(mnoj_vremeni, 6);
+    Najat(w, VK::Oem_Minus, Qt::Key_Minus);
+    EXPECT_EQ(mnoj_vremeni, 0);
     // A repeat is swallowed where its press was taken, not passed on to the window as a key of its own.
     struct TSchet : QWidget {
         int klavish = 0;
