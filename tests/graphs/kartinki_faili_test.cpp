@@ -32,16 +32,16 @@ struct TZolotoi {
 // Written by the pictures held in 32-bit colour and converted whole at each write: any form the pictures are
 // held in must give the same bytes.
 const TZolotoi zolotie[] = {
-    {"GID_3.bmp", "ece78008d932723bdaada2be98a0251a"},
-    {"GID.bmp", "d903756d9bf7ffdb6eae57a56917d52e"},
-    {"PGD.bmp", "e00ee20bbfeed66c309f513caca80a74"},
+    {"GID_5.bmp", "b5208c1fad01ed025a52d9c98e100283"},
+    {"GID.bmp", "8179227c1fa1a5ca35dec9d49a00db63"},
+    {"PGD.bmp", "6ce2349feb6ce3f2beab030149d80df2"},
     {"GDP.bmp", "babd672ae2e523935991ed84d2fb1cda"},
-    {"Speed_3.bmp", "8bc4338dc9fe9ab232b3bae741151fe1"},
-    {"Speed.bmp", "32757bb21b55dc6d3db4d41e1ce5b11b"},
+    {"Speed_5.bmp", "f5de28fc8e1730405bfffebf4d043bed"},
+    {"Speed.bmp", "fd95c081bd67dc3923c92c5cb507ddcc"},
 };
 
-/** Six hours of the bundled line from 00:00 on 1 March with the graphs plotted, a forecast line drawn and partly
- *  wiped, the files written at 03:00 and at the end. With pokazan the speed window is shown and painted every
+/** Ten hours of the bundled line from 00:00 on 1 March with the graphs plotted, a forecast line drawn and partly
+ *  wiped, the files written at 05:00 and at the end. With pokazan the speed window is shown and painted every
  *  50 simulated seconds, as at speed 500 (ten repaints a second). */
 void Progon(const test::TVremenny_Katalog &kat, bool pokazan)
 {
@@ -66,16 +66,16 @@ void Progon(const test::TVremenny_Katalog &kat, bool pokazan)
         k.MoveTo(200, 400);
         k.LineTo(700, 410);
     }
-    for (int s = 1; s <= 6 * 3600; ++s) {
+    for (int s = 1; s <= 10 * 3600; ++s) {
         a.Sekunda();
         if (pokazan && s % 50 == 0 && izmeneno) {
             izmeneno = false;
             g.Ris_Teksti_Speed();
         }
-        if (s == 3 * 3600) {
-            EXPECT_TRUE(g.Sohr_GID(QStringLiteral("GID_3.bmp")));
+        if (s == 5 * 3600) {
+            EXPECT_TRUE(g.Sohr_GID(QStringLiteral("GID_5.bmp")));
             g.Sohr_Speed();
-            QFile::rename(kat.Put("Speed.bmp"), kat.Put("Speed_3.bmp"));
+            QFile::rename(kat.Put("Speed.bmp"), kat.Put("Speed_5.bmp"));
         }
     }
     EXPECT_GT(a.voshlo, 5);
