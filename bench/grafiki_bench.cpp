@@ -1,10 +1,11 @@
 /** @file grafiki_bench.cpp The bundled line's traffic headless, the trainee played by the driver, with the train
  *  graphs plotted: the speed of the step with the plotting, and the pictures at the end.
  *
- * Usage: grafiki_bench [hours] [shown]. Runs from 00:00 on 1 March; "shown" draws the speed graph's text lines
- * every second as an open speed window does. Prints "simulated seconds per CPU second: N" and "trains entered:
- * N", then writes GID.bmp, GDP.bmp and Speed.bmp into the working directory (delete them afterwards). Not a
- * test: the figures depend on the machine. */
+ * Usage: grafiki_bench [hours] [shown]. Runs from 00:00 on 1 March; "shown" keeps the speed window open as at
+ * speed 500: each new text line asks it to repaint, and it paints (drawing the pending text lines) every 50
+ * simulated seconds, its ten repaints a second. Prints "simulated seconds per CPU second: N", "trains entered:
+ * N" and "peak memory: N KiB", then writes GID.bmp, GDP.bmp and Speed.bmp into the working directory (delete
+ * them afterwards). Not a test: the figures depend on the machine. */
 #include "avtopilot.h"
 
 #include "graphs/geometriya.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <sys/resource.h>
 
 using namespace pult;
 
@@ -49,6 +51,8 @@ int main(int argc, char **argv)
     g.Sozdat_GDP();
     g.Sozdat_Speed();
     g.speed_pokazan = pokazan;
+    bool pererisovat = false;
+    g.izm_speed = [&pererisovat] { pererisovat = true; };
     Ust_Port_Grafik(&g);
     shagi.ClearPGD = [&g] { g.ClearPGD(); };
     // A minute short of the hours, so that a whole day ends before the next one clears its sheet.
@@ -56,13 +60,22 @@ int main(int argc, char **argv)
     const double nachalo = Vremya_CPU();
     int64_t sdelano = 0;
     try {
-        for (; sdelano < sekund; ++sdelano) a.Sekunda();
+        for (; sdelano < sekund; ++sdelano) {
+            a.Sekunda();
+            if (pokazan && pererisovat && sdelano % 50 == 49) {
+                pererisovat = false;
+                g.Ris_Teksti_Speed();
+            }
+        }
     } catch (const EPult &e) {
         std::fprintf(stderr, "stopped after %lld s: %s\n", static_cast<long long>(sdelano), qPrintable(e.Tekst()));
     }
     const double cpu = Vremya_CPU() - nachalo;
     std::printf("simulated seconds per CPU second: %.0f\n", cpu > 0 ? static_cast<double>(sdelano) / cpu : 0.0);
     std::printf("trains entered: %d\n", a.voshlo);
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    std::printf("peak memory: %ld KiB\n", static_cast<long>(ru.ru_maxrss));
     Zapisat_GID(QStringLiteral("GID.bmp"));
     g.Sohr_GDP_Esli_Net();
     g.Sohr_Speed();

@@ -101,11 +101,14 @@ void TForm_Graf_Isp::Risovat(QPainter &p, const QRect &r)
     // The overlay: its grey pixels over the graph, white is transparent.
     const QRect v = r.translated(o).intersected(g_.pgd.rect());
     const QRgb seryi = Cvet(cl_gray);
-    p.setPen(QColor(seryi));
-    for (int y = v.top(); y <= v.bottom(); ++y) {
-        const QRgb *s = reinterpret_cast<const QRgb *>(g_.pgd.constScanLine(y));
-        for (int x = v.left(); x <= v.right(); ++x)
-            if (s[x] == seryi) p.drawPoint(x - o.x(), y - o.y());
+    if (!v.isEmpty()) {
+        // The overlay's own rows seen through a table in which only grey is opaque: no pixel is copied.
+        QList<QRgb> tabl(16, 0u);
+        tabl[Indeks_Cveta(seryi)] = seryi;
+        const QImage pgd = V_16_Cvetov(g_.pgd);
+        QImage sloi(pgd.constBits(), pgd.width(), pgd.height(), pgd.bytesPerLine(), QImage::Format_Indexed8);
+        sloi.setColorTable(tabl);
+        p.drawImage(v.topLeft() - o, sloi, v);
     }
     if (risuem_) {
         // The line being drawn is shown only until the release puts it on the overlay.

@@ -3,7 +3,11 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <vector>
 
@@ -11,17 +15,40 @@ namespace pult {
 
 const QList<QRgb> &Palitra16()
 {
-    static const QList<QRgb> p = {
-        Cvet(cl_black), Cvet(cl_maroon), Cvet(cl_green), Cvet(cl_olive), Cvet(cl_navy), Cvet(cl_purple),
-        Cvet(cl_teal),  Cvet(cl_silver), Cvet(cl_gray),  Cvet(cl_red),   Cvet(cl_lime), Cvet(cl_yellow),
-        Cvet(cl_blue),  Cvet(cl_fuchsia), Cvet(cl_aqua), Cvet(cl_white),
-    };
+    static const QList<QRgb> p(palitra16.begin(), palitra16.end());
     return p;
 }
 
-QImage V_16_Cvetov(const QImage &rgb)
+uint8_t detail::Blizhaishii(QRgb c)
 {
-    return rgb.convertToFormat(QImage::Format_Indexed8, Palitra16(), Qt::ThresholdDither | Qt::AvoidDither);
+    const QList<QRgb> &p = Palitra16();
+    // The toolkit's nearest match when it converts a 32-bit picture to a table: the first entry with the least
+    // sum of the differences of the four channels.
+    int luchshii = 0, min = INT_MAX;
+    for (int i = 0; i < p.size(); ++i) {
+        const QRgb e = p[i];
+        const int d = std::abs(qRed(c) - qRed(e)) + std::abs(qGreen(c) - qGreen(e)) + std::abs(qBlue(c) - qBlue(e)) +
+                      std::abs(qAlpha(c) - qAlpha(e));
+        if (d < min) {
+            min = d;
+            luchshii = i;
+        }
+    }
+    return static_cast<uint8_t>(luchshii);
+}
+
+QImage Novaya_Kartinka(int w, int h)
+{
+    QImage im(w, h, QImage::Format_Indexed8);
+    im.setColorTable(Palitra16());
+    return im;
+}
+
+QImage V_16_Cvetov(const QImage &im)
+{
+    if (im.format() == QImage::Format_Indexed8 && im.colorTable() == Palitra16()) return im;
+    return im.convertToFormat(QImage::Format_RGB32)
+        .convertToFormat(QImage::Format_Indexed8, Palitra16(), Qt::ThresholdDither | Qt::AvoidDither);
 }
 
 namespace {
@@ -58,7 +85,7 @@ QFont Sozdat_Shrift(Shrift s, int punkti, bool zhirnii)
 uint32_t TKanva::Pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= k_->width() || y >= k_->height()) return 0xFFFFFFFFu;
-    const QRgb c = k_->pixel(x, y);
+    const QRgb c = Indeksi() ? palitra16[k_->constScanLine(y)[x] & 15] : k_->pixel(x, y);
     return static_cast<uint32_t>(qRed(c)) | (static_cast<uint32_t>(qGreen(c)) << 8) |
            (static_cast<uint32_t>(qBlue(c)) << 16);
 }
@@ -66,7 +93,10 @@ uint32_t TKanva::Pixel(int x, int y) const
 void TKanva::Ust_Pixel(int x, int y, uint32_t cvet)
 {
     if (x < 0 || y < 0 || x >= k_->width() || y >= k_->height()) return;
-    reinterpret_cast<QRgb *>(k_->scanLine(y))[x] = Cvet(cvet);
+    if (Indeksi())
+        k_->scanLine(y)[x] = Indeks_Cveta(Cvet(cvet));
+    else
+        reinterpret_cast<QRgb *>(k_->scanLine(y))[x] = Cvet(cvet);
 }
 
 void TKanva::Prohod_Linii(QPoint a, QPoint b, const std::function<void(int, int)> &tochka)
@@ -112,6 +142,12 @@ void TKanva::Zaliv(int x1, int y1, int x2, int y2, uint32_t cvet)
     y1 = std::max(y1, 0);
     x2 = std::min(x2, k_->width());
     y2 = std::min(y2, k_->height());
+    if (x2 <= x1) return;
+    if (Indeksi()) {
+        const uint8_t i = Indeks_Cveta(Cvet(cvet));
+        for (int y = y1; y < y2; ++y) std::memset(k_->scanLine(y) + x1, i, static_cast<size_t>(x2 - x1));
+        return;
+    }
     const QRgb c = Cvet(cvet);
     for (int y = y1; y < y2; ++y) {
         QRgb *s = reinterpret_cast<QRgb *>(k_->scanLine(y));
@@ -141,16 +177,59 @@ void TKanva::Pryamougolnik(int x1, int y1, int x2, int y2)
 void TKanva::Ellips(int x1, int y1, int x2, int y2)
 {
     if (x2 - x1 < 2 || y2 - y1 < 2) return;
-    QPainter p(k_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(QColor(Cvet(pero)), pero_tolsh));
-    p.setBrush(kist_prozr ? QBrush(Qt::NoBrush) : QBrush(QColor(Cvet(kist))));
-    p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    const QRect r(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    const int d = pero_tolsh + 2;
+    Risovat(r.adjusted(-d, -d, d, d), [&](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(QColor(Cvet(pero)), pero_tolsh));
+        p.setBrush(kist_prozr ? QBrush(Qt::NoBrush) : QBrush(QColor(Cvet(kist))));
+        p.drawEllipse(r);
+    });
+}
+
+void TKanva::Risovat(const QRect &oblast, const std::function<void(QPainter &)> &ris)
+{
+    if (!Indeksi()) {
+        QPainter p(k_);
+        ris(p);
+        return;
+    }
+    const QRect o = oblast.intersected(k_->rect());
+    if (o.isEmpty()) return;
+    const auto &pal = palitra16;
+    QImage rgb(o.size(), QImage::Format_RGB32);
+    for (int y = 0; y < o.height(); ++y) {
+        const uchar *s = k_->constScanLine(o.top() + y) + o.left();
+        QRgb *t = reinterpret_cast<QRgb *>(rgb.scanLine(y));
+        for (int x = 0; x < o.width(); ++x) t[x] = pal[s[x] & 15];
+    }
+    {
+        QPainter p(&rgb);
+        p.translate(-o.left(), -o.top());
+        ris(p);
+    }
+    for (int y = 0; y < o.height(); ++y) {
+        uchar *t = k_->scanLine(o.top() + y) + o.left();
+        const QRgb *s = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        QRgb bilo = pal[t[0] & 15];
+        uint8_t ind = t[0];
+        for (int x = 0; x < o.width(); ++x) {
+            if (s[x] != bilo) {
+                bilo = s[x];
+                ind = Indeks_Cveta(bilo);
+            }
+            t[x] = ind;
+        }
+    }
 }
 
 void TKanva::Kopirovat(int x, int y, int w, int h, int x2, int y2)
 {
     if (w <= 0 || h <= 0) return;
+    if (Indeksi()) {
+        Kopirovat_Indeksi(x, y, w, h, x2, y2);
+        return;
+    }
     // A copy first: a picture painted onto itself is undefined.
     const QImage kusok = k_->copy(x, y, w, h);
     QPainter p(k_);
@@ -158,21 +237,54 @@ void TKanva::Kopirovat(int x, int y, int w, int h, int x2, int y2)
     p.drawImage(x2, y2, kusok);
 }
 
+void TKanva::Kopirovat_Indeksi(int x, int y, int w, int h, int x2, int y2)
+{
+    const int W = k_->width(), H = k_->height();
+    if (x >= 0 && y >= 0 && x + w <= W && y + h <= H && x2 >= 0 && y2 >= 0 && x2 + w <= W && y2 + h <= H) {
+        // Rows in the order that never reads a row already overwritten.
+        uchar *b = k_->bits();
+        const qsizetype bpl = k_->bytesPerLine();
+        const size_t n = static_cast<size_t>(w);
+        if (y2 <= y)
+            for (int j = 0; j < h; ++j) std::memmove(b + (y2 + j) * bpl + x2, b + (y + j) * bpl + x, n);
+        else
+            for (int j = h - 1; j >= 0; --j) std::memmove(b + (y2 + j) * bpl + x2, b + (y + j) * bpl + x, n);
+        return;
+    }
+    // Partly outside: what lies outside the picture is copied as black, what falls outside it is dropped.
+    std::vector<uint8_t> kusok(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            if (x + i >= 0 && x + i < W && y + j >= 0 && y + j < H)
+                kusok[static_cast<size_t>(j * w + i)] = k_->constScanLine(y + j)[x + i];
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            if (x2 + i >= 0 && x2 + i < W && y2 + j >= 0 && y2 + j < H)
+                k_->scanLine(y2 + j)[x2 + i] = kusok[static_cast<size_t>(j * w + i)];
+}
+
 void TKanva::TextOut(int x, int y, const QString &tekst) { TextOut_Pod_Uglom(x, y, 0, tekst); }
 
 void TKanva::TextOut_Pod_Uglom(int x, int y, int ugol, const QString &tekst)
 {
     if (tekst.isEmpty()) return;
-    QPainter p(k_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(shrift);
     const QFontMetrics fm(shrift);
-    p.translate(x, y);
-    if (ugol != 0) p.rotate(-ugol / 10.0);
-    if (!tekst_prozr) p.fillRect(QRect(0, 0, fm.horizontalAdvance(tekst), fm.height()), QColor(Cvet(kist)));
-    p.setPen(QColor(Cvet(shrift_cvet)));
-    p.drawText(0, fm.ascent(), tekst);
+    const QRect fon(0, 0, fm.horizontalAdvance(tekst), fm.height());
+    QTransform t;
+    t.translate(x, y);
+    if (ugol != 0) t.rotate(-ugol / 10.0);
+    // Every pixel the text can touch: its background, and its glyphs, which stand out of their advances by far
+    // less than the widest glyph.
+    const int d = std::max(fm.height(), fm.maxWidth()) + 2;
+    Risovat(t.mapRect(QRectF(fon.adjusted(-d, -d, d, d))).toAlignedRect().adjusted(-2, -2, 2, 2), [&](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(shrift);
+        p.setTransform(t, true);
+        if (!tekst_prozr) p.fillRect(fon, QColor(Cvet(kist)));
+        p.setPen(QColor(Cvet(shrift_cvet)));
+        p.drawText(0, fm.ascent(), tekst);
+    });
 }
 
 int TKanva::TextWidth(const QString &tekst) const { return QFontMetrics(shrift).horizontalAdvance(tekst); }

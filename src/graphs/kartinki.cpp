@@ -14,16 +14,53 @@
 #include "platform/sys/sistema.h"
 
 #include <QBuffer>
+#include <array>
+#include <memory>
+#include <cstring>
 
 namespace pult {
 
-QImage Zagruzit_Kartinku(const QString &imya, int w, int h)
+namespace {
+
+/** The file as it loads (any form), null when it is missing, unreadable or of another size. */
+QImage Zagruzit_Fail(const QString &imya, int w, int h)
 {
     if (!Fail_Est(imya)) return {};
     QImage im;
     if (!im.load(Put_Faila(imya), "BMP")) return {};
     if (im.width() != w || im.height() != h) return {};
-    return im.convertToFormat(QImage::Format_RGB32);
+    return im;
+}
+
+/** An indexed picture's indices rewritten through a table of 256 (an index past the file's table reads black,
+ *  as the toolkit reads it); the picture then takes the 16-colour table. */
+void Perevesti_Indeksi(QImage &im, const std::array<uint8_t, 256> &t)
+{
+    for (int y = 0; y < im.height(); ++y) {
+        uchar *s = im.scanLine(y);
+        for (int x = 0; x < im.width(); ++x) s[x] = t[s[x]];
+    }
+    im.setColorTable(Palitra16());
+}
+
+/** The table of an indexed picture's entries (opaque, as a 32-bit copy reads them) through f. */
+std::array<uint8_t, 256> Tablica(const QImage &im, const std::function<uint8_t(QRgb)> &f)
+{
+    std::array<uint8_t, 256> t{};
+    const QList<QRgb> ct = im.colorTable();
+    for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = f(i < ct.size() ? (ct[i] | 0xFF000000u) : 0xFF000000u);
+    return t;
+}
+
+} // namespace
+
+QImage Zagruzit_Kartinku(const QString &imya, int w, int h)
+{
+    QImage im = Zagruzit_Fail(imya, w, h);
+    if (im.isNull()) return {};
+    if (im.format() != QImage::Format_Indexed8) return V_16_Cvetov(im);
+    Perevesti_Indeksi(im, Tablica(im, Indeks_Cveta));
+    return im;
 }
 
 bool Zapisat_Kartinku(const QImage &im, const QString &imya)
@@ -40,9 +77,16 @@ QImage PGD_V_1_Bit(const QImage &pgd)
 {
     QImage m(pgd.size(), QImage::Format_Mono);
     m.setColorTable({qRgb(128, 128, 128), qRgb(255, 255, 255)});
+    m.fill(0);
+    const bool indeksi = pgd.format() == QImage::Format_Indexed8;
+    const QList<QRgb> ct = pgd.colorTable();
     for (int y = 0; y < pgd.height(); ++y) {
-        const QRgb *s = reinterpret_cast<const QRgb *>(pgd.constScanLine(y));
-        for (int x = 0; x < pgd.width(); ++x) m.setPixel(x, y, (s[x] & 0xFFFFFF) == 0xFFFFFF ? 1 : 0);
+        const uchar *s = pgd.constScanLine(y);
+        uchar *t = m.scanLine(y);
+        for (int x = 0; x < pgd.width(); ++x) {
+            const QRgb c = indeksi ? (s[x] < ct.size() ? ct[s[x]] : 0u) : reinterpret_cast<const QRgb *>(s)[x];
+            if ((c & 0xFFFFFF) == 0xFFFFFF) t[x >> 3] |= static_cast<uchar>(0x80u >> (x & 7));
+        }
     }
     return m;
 }
@@ -73,16 +117,21 @@ void TGrafiki::Sozdat_GID()
     rask = Postroit_Raskladku();
     Prov_Niti();
     const int h = rask.visota_gid;
-    pgd = Zagruzit_Kartinku(QStringLiteral("PGD.bmp"), shirina_grafika, h);
+    pgd = Zagruzit_Fail(QStringLiteral("PGD.bmp"), shirina_grafika, h);
+    // Only two colours are kept, whatever the file's table says: white stays, any other colour is grey.
+    const auto dva_cveta = [](QRgb c) { return Indeks_Cveta(Cvet((c & 0xFFFFFF) == 0xFFFFFF ? cl_white : cl_gray)); };
     if (pgd.isNull()) {
-        pgd = QImage(shirina_grafika, h, QImage::Format_RGB32);
-        pgd.fill(Cvet(cl_white));
+        pgd = Novaya_Kartinka(shirina_grafika, h);
+        pgd.fill(Indeks_Cveta(Cvet(cl_white)));
+    } else if (pgd.format() == QImage::Format_Indexed8) {
+        Perevesti_Indeksi(pgd, Tablica(pgd, dva_cveta));
     } else {
-        // Only two colours are kept, whatever the file's table says.
+        const QImage rgb = pgd.convertToFormat(QImage::Format_RGB32);
+        pgd = Novaya_Kartinka(shirina_grafika, h);
         for (int y = 0; y < h; ++y) {
-            QRgb *s = reinterpret_cast<QRgb *>(pgd.scanLine(y));
-            for (int x = 0; x < shirina_grafika; ++x)
-                s[x] = (s[x] & 0xFFFFFF) == 0xFFFFFF ? Cvet(cl_white) : Cvet(cl_gray);
+            const QRgb *s = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+            uchar *t = pgd.scanLine(y);
+            for (int x = 0; x < shirina_grafika; ++x) t[x] = dva_cveta(s[x]);
         }
     }
     gid = Zagruzit_Kartinku(QStringLiteral("GID.bmp"), shirina_grafika, h);
@@ -100,7 +149,9 @@ void TGrafiki::Sozdat_GID()
 
 void TGrafiki::Novii_List()
 {
-    gid = QImage(shirina_grafika, rask.visota_gid, QImage::Format_RGB32);
+    // The sheet is painted whole: a picture of the right size is painted over in place.
+    if (gid.width() != shirina_grafika || gid.height() != rask.visota_gid || gid.format() != QImage::Format_Indexed8)
+        gid = Novaya_Kartinka(shirina_grafika, rask.visota_gid);
     TKanva k(&gid);
     pult::RisPustGIDiGDP(k, rask, Rezhim_Lista::Ves_GID);
     Soobshit(izm_gid);
@@ -110,7 +161,7 @@ void TGrafiki::Sozdat_GDP()
 {
     gdp = Zagruzit_Kartinku(QStringLiteral("GDP.bmp"), shirina_grafika, rask.visota_gdp);
     if (!gdp.isNull()) return;
-    gdp = QImage(shirina_grafika, rask.visota_gdp, QImage::Format_RGB32);
+    gdp = Novaya_Kartinka(shirina_grafika, rask.visota_gdp);
     TKanva k(&gdp);
     pult::RisPustGIDiGDP(k, rask, Rezhim_Lista::GDP);
     // Freight first, so that the passenger threads lie on top.
@@ -185,22 +236,51 @@ void TGrafiki::Ris_GID(TRec_Poezd &p, int put, int stanz, int svetofor)
 
 // ---- The speed graph ----------------------------------------------------------------------------------
 
+namespace {
+
+/** Frees the rows' store once no picture that shows it is left. */
+void Osvobodit_Stroki(void *info) { delete static_cast<std::shared_ptr<uchar[]> *>(info); }
+
+} // namespace
+
+void TGrafiki::Ust_Visotu_Speed(int h)
+{
+    // The picture is a view of rows kept with room for more: a train entering or leaving changes the height of
+    // the view, and only a store grown out of its room is copied. A picture shared with another holder or not
+    // made here is taken over by a copy first, so that the holder's copy never changes under it.
+    const int bilo = speed.isNull() ? 0 : speed.height();
+    const bool svoi = !speed.isNull() && speed.constBits() == stroki_.get() && speed.isDetached() &&
+                      speed.format() == QImage::Format_Indexed8;
+    if (!svoi || h > emkost_) {
+        const int emk = std::max(h, std::max(emkost_ * 3 / 2, Visota_Speed(8)));
+        std::shared_ptr<uchar[]> nov(new uchar[static_cast<size_t>(emk) * shirina_speed]);
+        const int kopir = std::min(bilo, h);
+        if (kopir > 0) {
+            const QImage ist = V_16_Cvetov(speed);
+            for (int y = 0; y < kopir; ++y)
+                std::memcpy(nov.get() + static_cast<size_t>(y) * shirina_speed, ist.constScanLine(y), shirina_speed);
+        }
+        stroki_ = std::move(nov);
+        emkost_ = emk;
+    }
+    speed = QImage(stroki_.get(), shirina_speed, h, shirina_speed, QImage::Format_Indexed8, Osvobodit_Stroki,
+                   new std::shared_ptr<uchar[]>(stroki_));
+    speed.setColorTable(Palitra16());
+    if (h > bilo) {
+        TKanva k(&speed);
+        k.Zaliv(0, bilo, shirina_speed, h, cl_silver);
+    }
+}
+
 void TGrafiki::Dobav_Stroku(int kk)
 {
     if (kk < 1) return;
     const int h = Visota_Speed(kk);
-    QImage nov(shirina_speed, h, QImage::Format_RGB32);
-    nov.fill(Cvet(cl_silver));
-    if (!speed.isNull()) {
-        TKanva kn(&nov);
-        const int staraya = std::min(speed.height(), h);
-        for (int y = 0; y < staraya; ++y)
-            std::copy_n(reinterpret_cast<const QRgb *>(speed.constScanLine(y)), shirina_speed,
-                        reinterpret_cast<QRgb *>(nov.scanLine(y)));
-        kn.Zaliv(0, (kk - 1) * 110 + 30, shirina_speed, h, cl_silver);
-    }
-    speed = nov;
+    const bool bila = !speed.isNull();
+    Ust_Visotu_Speed(h);
     TKanva k(&speed);
+    if (bila) k.Zaliv(0, (kk - 1) * 110 + 30, shirina_speed, h, cl_silver);
+    else k.Zaliv(0, 0, shirina_speed, h, cl_silver);
     Ris_Setku_Speed(k, kk);
     teksti_.resize(static_cast<size_t>(kk));
     Soobshit(izm_speed);
@@ -213,7 +293,7 @@ void TGrafiki::Udal_Stroku(int r, int kk)
     const int y1 = (r + 1) * 110 + 20, y2 = kk * 110 + 14;
     k.Kopirovat(0, y1, shirina_speed, y2 - y1, 0, r * 110 + 20);
     k.Zaliv(0, (kk - 1) * 110 + 26, shirina_speed, (kk - 1) * 110 + 31, cl_silver);
-    speed = speed.copy(0, 0, shirina_speed, Visota_Speed(kk - 1));
+    Ust_Visotu_Speed(Visota_Speed(kk - 1));
     if (static_cast<size_t>(r) < teksti_.size()) teksti_.erase(teksti_.begin() + r);
     Soobshit(izm_speed);
 }
@@ -233,14 +313,12 @@ void TGrafiki::Tekst_Stroki(int r, const TRec_Poezd &p)
 {
     if (r < 0) return;
     if (static_cast<size_t>(r) >= teksti_.size()) teksti_.resize(static_cast<size_t>(r) + 1);
-    // Composing is cheap; drawing text is not: it waits until the window shows it or the picture is saved.
+    // Composing is cheap; drawing text is not: it waits until the window paints or the picture is saved. The
+    // window repaints at most ten times a second whatever the speed, and its paint draws what is pending.
     TTekst &t = teksti_[static_cast<size_t>(r)];
     t.poezd = p;
     t.novii = true;
-    if (speed_pokazan) {
-        Ris_Teksti_Speed();
-        Soobshit(izm_speed);
-    }
+    if (speed_pokazan) Soobshit(izm_speed);
 }
 
 void TGrafiki::Ris_Teksti_Speed()

@@ -1,8 +1,8 @@
 /** @file kartinki.h The pictures of the three train graphs and the plotting port the trains draw through.
  *
  * The pictures live here, without a window: the windows show them, the trains draw into them through the
- * port, tests read their pixels. Every picture is drawn in RGB32 and turned into its file format only when
- * written; every write goes through a temporary file and is checked. */
+ * port, tests read their pixels. Every picture is held in the 16-colour table its file is written with, one
+ * byte a pixel, and written as it is; every write goes through a temporary file and is checked. */
 #pragma once
 
 #include "graphs/geometriya.h"
@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace pult {
@@ -27,7 +28,8 @@ public:
 
     /** Told when a picture changed (the windows repaint). */
     std::function<void()> izm_gid, izm_gdp, izm_speed;
-    /** Whether the speed window is on screen: the text lines are drawn only then (or when saved). */
+    /** Whether the speed window is on screen: a new text line then asks it to repaint (its paint draws the
+     *  pending lines, as a write of the picture does). */
     bool speed_pokazan = false;
 
     /** The executed-movement pictures at start-up: rows, the thread-block check, "PGD.bmp" and "GID.bmp" when
@@ -64,6 +66,11 @@ public:
 
 private:
     int Stroki_Speed() const { return (speed.height() - 30) / 110; }
+    /** The speed picture h px high in place: rows kept from the top, rows added silver. */
+    void Ust_Visotu_Speed(int h);
+
+    std::shared_ptr<uchar[]> stroki_; ///< the speed picture's rows, with room for more
+    int emkost_ = 0;                  ///< rows the store holds
 
     struct TTekst {
         TRec_Poezd poezd;   ///< the train as it was at tenth 0

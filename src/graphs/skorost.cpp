@@ -58,7 +58,7 @@ void Ris_Metki_Vremeni(TKanva &k, int i0)
 
 QImage Novaya_Speed(int n)
 {
-    QImage im(shirina_speed, Visota_Speed(n), QImage::Format_RGB32);
+    QImage im = Novaya_Kartinka(shirina_speed, Visota_Speed(n));
     TKanva k(&im);
     k.Zaliv(0, 0, im.width(), im.height(), cl_silver);
     for (int r = 1; r <= n; ++r) Ris_Setku_Speed(k, r);

@@ -148,7 +148,7 @@ TEST_F(Kartinki, TheWipeTakesTheStretchFrom140To20MinutesAgo)
     struct { int chas, min, x1, x2; } sl[] = {{12, 0, 1165, 1380}, {0, 10, 0, 102}};
     for (auto s : sl) {
         g.Sozdat_GID();
-        g.pgd.fill(Cvet(cl_gray));
+        TKanva(&g.pgd).Zaliv(0, 0, g.pgd.width(), g.pgd.height(), cl_gray);
         tek_chas = s.chas;
         tek_min = s.min;
         g.ClearPGD();
@@ -207,6 +207,57 @@ TEST_F(Kartinki, TheChartMovesHalfLeftOnceTheColumnReachesTheEdge)
     EXPECT_EQ(Pix(g.speed, 700, 123), cl_silver);
 }
 
+TEST_F(Kartinki, TrainsEnteringAndLeavingChangeTheSpeedPictureInPlaceAndNeverACopyHeldElsewhere)
+{
+    g.Sozdat_Speed();
+    g.Dobav_Stroku(1);
+    const uchar *stroki = g.speed.constBits();
+    g.Dobav_Stroku(2);
+    g.Dobav_Stroku(3);
+    TKanva(&g.speed).Ust_Pixel(300, 3 * 110 + 5, cl_red);
+    g.Udal_Stroku(0, 3);
+    EXPECT_EQ(g.speed.constBits(), stroki) << "rows added and removed where they are";
+    EXPECT_EQ(g.speed.height(), Visota_Speed(2));
+    EXPECT_EQ(Pix(g.speed, 300, 2 * 110 + 5), cl_red) << "the rows below the one gone moved up";
+    const QImage kopiya = g.speed;
+    const QImage kak_bila = kopiya.copy();
+    g.Dobav_Stroku(3);
+    TKanva(&g.speed).Zaliv(0, 0, shirina_speed, g.speed.height(), cl_blue);
+    g.Udal_Stroku(1, 3);
+    EXPECT_EQ(kopiya, kak_bila) << "a copy held elsewhere never changes under its holder";
+    EXPECT_EQ(g.speed.height(), Visota_Speed(2));
+    EXPECT_EQ(Pix(g.speed, 5, 5), cl_blue);
+}
+
+TEST_F(Kartinki, PicturesAreHeldInTheirFilesSixteenColours)
+{
+    Poezd_Na_Linii();
+    g.Sozdat_GID();
+    g.Sozdat_GDP();
+    g.Sozdat_Speed();
+    for (const QImage *im : {&g.gid, &g.pgd, &g.gdp, &g.speed}) {
+        EXPECT_EQ(im->format(), QImage::Format_Indexed8);
+        EXPECT_EQ(im->colorTable(), Palitra16());
+        EXPECT_EQ(V_16_Cvetov(*im).constBits(), im->constBits()) << "written as held, without a copy";
+    }
+}
+
+TEST_F(Kartinki, WithTheWindowShownATextLineAsksForARepaintAndThePaintDrawsIt)
+{
+    TRec_Poezd &p = Poezd_Na_Linii();
+    p.nom_poezd = 2001;
+    g.Sozdat_Speed();
+    g.speed_pokazan = true;
+    int prosby = 0;
+    g.izm_speed = [&prosby] { ++prosby; };
+    const QImage do_ = g.speed.copy();
+    g.Tekst_Stroki(0, p);
+    EXPECT_EQ(prosby, 1);
+    EXPECT_EQ(g.speed, do_) << "not drawn in the step";
+    g.Ris_Teksti_Speed();
+    EXPECT_NE(g.speed, do_);
+}
+
 TEST_F(Kartinki, TextLinesAreDrawnOnlyWhenShownOrSaved)
 {
     TRec_Poezd &p = Poezd_Na_Linii();
@@ -248,7 +299,8 @@ TEST_F(Kartinki, MidnightKeepsTheDayAndClearsTheSheetUpTo21)
     EXPECT_EQ(f2.readAll(), "odin");
     QImage im;
     ASSERT_TRUE(im.load(kat.Put("GID_01.bmp")));
-    EXPECT_EQ(im.convertToFormat(QImage::Format_RGB32), staraya) << "the finished day, pixel for pixel";
+    EXPECT_EQ(im.convertToFormat(QImage::Format_RGB32), staraya.convertToFormat(QImage::Format_RGB32))
+        << "the finished day, pixel for pixel";
     EXPECT_EQ(Pix(g.gid, 1005, 105), cl_white);
     EXPECT_EQ(Pix(g.gid, 2505, 105), cl_blue);
     for (int y = 0; y < g.gid.height(); ++y)
@@ -274,6 +326,55 @@ TEST(Dopoln_Probel, BlanksInFrontUpToTheWidthAndNeverEndless)
     f.setLetterSpacing(QFont::AbsoluteSpacing, -50); // blanks that add nothing
     k.shrift = f;
     EXPECT_LE(Dopoln_Probel(k, 5, 2).size(), 13);
+}
+
+} // namespace
+} // namespace pult
+
+namespace pult {
+namespace {
+
+TEST(Kanva_16_Cvetov, EveryDrawingGivesTheColoursOfThe32BitPicturePixelForPixel)
+{
+    // Pixels, lines, fills, copies within the picture and past its edges, text level and turned, ellipses.
+    const std::function<void(TKanva &)> risunki[] = {
+        [](TKanva &k) { k.Ust_Pixel(3, 4, cl_red); k.Ust_Pixel(-1, 4, cl_red); },
+        [](TKanva &k) { k.pero = cl_navy; k.pero_tolsh = 3; k.MoveTo(5, 5); k.LineTo(150, 70); },
+        [](TKanva &k) { k.pero_stil = Stil_Pera::Punktir; k.MoveTo(0, 90); k.LineTo(199, 10); },
+        [](TKanva &k) { k.Zaliv(-5, 10, 60, 300, cl_teal); },
+        [](TKanva &k) { k.kist = cl_yellow; k.pero = cl_maroon; k.pero_tolsh = 2; k.Pryamougolnik(20, 20, 90, 60); },
+        [](TKanva &k) { k.Zaliv(10, 10, 50, 40, cl_lime); k.Kopirovat(10, 10, 60, 50, 30, 25); },
+        [](TKanva &k) { k.Zaliv(10, 10, 50, 40, cl_lime); k.Kopirovat(30, 25, 60, 50, 10, 10); },
+        [](TKanva &k) { k.Zaliv(0, 0, 50, 40, cl_lime); k.Kopirovat(-10, -5, 60, 50, 170, 80); },
+        [](TKanva &k) { k.shrift_cvet = cl_blue; k.kist = cl_silver; k.TextOut(10, 30, "№ 2001 скор 60"); },
+        [](TKanva &k) { k.tekst_prozr = true; k.shrift = Sozdat_Shrift(Shrift::Sans, 9, true); k.TextOut(-8, 92, "2402"); },
+        [](TKanva &k) { k.tekst_prozr = true; k.TextOut_Pod_Uglom(100, 60, 450, "2002/2004"); },
+        [](TKanva &k) { k.TextOut_Pod_Uglom(60, 20, -1200, "88"); },
+        [](TKanva &k) { k.pero = cl_purple; k.kist = cl_aqua; k.Ellips(40, 30, 95, 52); },
+        [](TKanva &k) { k.kist_prozr = true; k.pero_tolsh = 2; k.Ellips(180, 85, 230, 120); },
+    };
+    for (size_t i = 0; i < std::size(risunki); ++i) {
+        QImage rgb(200, 100, QImage::Format_RGB32);
+        rgb.fill(Cvet(cl_white));
+        QImage ind = Novaya_Kartinka(200, 100);
+        ind.fill(Indeks_Cveta(Cvet(cl_white)));
+        TKanva k1(&rgb), k2(&ind);
+        risunki[i](k1);
+        risunki[i](k2);
+        EXPECT_EQ(ind.convertToFormat(QImage::Format_RGB32), rgb) << "drawing " << i;
+        EXPECT_EQ(V_16_Cvetov(rgb), ind) << "drawing " << i;
+    }
+}
+
+TEST(Kanva_16_Cvetov, AColourFindsItsEntryOrTheToolkitsNearest)
+{
+    for (int i = 0; i < Palitra16().size(); ++i) EXPECT_EQ(Indeks_Cveta(Palitra16()[i]), i);
+    for (QRgb c : {qRgb(250, 250, 250), qRgb(130, 0, 0), qRgb(192, 192, 190), qRgb(1, 2, 3), qRgb(100, 100, 100),
+                   qRgba(255, 255, 255, 0), qRgb(200, 130, 60)}) {
+        QImage im(1, 1, QImage::Format_ARGB32);
+        im.setPixel(0, 0, c);
+        EXPECT_EQ(Indeks_Cveta(c), im.convertToFormat(QImage::Format_Indexed8, Palitra16()).pixelIndex(0, 0)) << std::hex << c;
+    }
 }
 
 } // namespace
