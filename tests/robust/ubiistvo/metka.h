@@ -11,13 +11,17 @@ namespace pult::test {
 constexpr uint32_t podpis_metki = 0xA5000000u; ///< the top byte of every mark
 constexpr int bitov_metki = 32;                ///< pixels of the first row the mark takes
 
-/** Writes n (below 2^24) into the first row of im (RGB32); seraya: zeros in grey instead of black. */
+/** Writes n (below 2^24) into the first row of im (RGB32, or indexed with the colours in its table); seraya:
+ *  zeros in grey instead of black. */
 inline void Ust_Metku(QImage &im, int n, bool seraya = false)
 {
     if (im.isNull() || im.width() < bitov_metki) return;
     const uint32_t v = podpis_metki | (static_cast<uint32_t>(n) & 0xFFFFFFu);
-    for (int i = 0; i < bitov_metki; ++i)
-        im.setPixel(i, 0, (v >> i) & 1u ? qRgb(255, 255, 255) : seraya ? qRgb(128, 128, 128) : qRgb(0, 0, 0));
+    const bool indeksi = im.format() == QImage::Format_Indexed8;
+    for (int i = 0; i < bitov_metki; ++i) {
+        const QRgb c = (v >> i) & 1u ? qRgb(255, 255, 255) : seraya ? qRgb(128, 128, 128) : qRgb(0, 0, 0);
+        im.setPixel(i, 0, indeksi ? static_cast<uint>(im.colorTable().indexOf(c)) : c);
+    }
 }
 
 /** The number marked in im; -1 when the picture carries no mark. */
