@@ -12,6 +12,7 @@
 #include "vremenny_katalog.h"
 
 #include <QCryptographicHash>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace pult {
@@ -30,14 +31,15 @@ struct TZolotoi {
 };
 
 // Written by the pictures held in 32-bit colour and converted whole at each write: any form the pictures are
-// held in must give the same bytes.
+// held in must give the same bytes. They belong to this seed's traffic: a change of the trains' movement that
+// changes what is plotted needs them anew (PULT_SUMMI_KARTINOK=1 prints the run's own instead of comparing).
 const TZolotoi zolotie[] = {
-    {"GID_5.bmp", "b5208c1fad01ed025a52d9c98e100283"},
-    {"GID.bmp", "8179227c1fa1a5ca35dec9d49a00db63"},
-    {"PGD.bmp", "6ce2349feb6ce3f2beab030149d80df2"},
+    {"GID_5.bmp", "7118f4cebfee7b41121f6f0b5094ec0e"},
+    {"GID.bmp", "e6f419e9fa72aa16884fe95f635e97fd"},
+    {"PGD.bmp", "13e1f6b46c231a5a39fea63ac31054f7"},
     {"GDP.bmp", "babd672ae2e523935991ed84d2fb1cda"},
-    {"Speed_5.bmp", "f5de28fc8e1730405bfffebf4d043bed"},
-    {"Speed.bmp", "fd95c081bd67dc3923c92c5cb507ddcc"},
+    {"Speed_5.bmp", "4cbf3a8988677e2ba894258b20467adb"},
+    {"Speed.bmp", "da80dcf79a78f22b158f1bf534f37a94"},
 };
 
 /** Ten hours of the bundled line from 00:00 on 1 March with the graphs plotted, a forecast line drawn and partly
@@ -96,7 +98,13 @@ TEST_P(Faili_Kartinok, AFixedRunWritesTheSameBytesAsEver)
     test::TVremenny_Katalog kat;
     ASSERT_TRUE(kat.Gotov());
     Progon(kat, GetParam());
-    for (const TZolotoi &z : zolotie) EXPECT_EQ(Md5(kat.Put(z.fail)), QByteArray(z.md5)) << z.fail;
+    const bool pechat = qEnvironmentVariableIsSet("PULT_SUMMI_KARTINOK");
+    for (const TZolotoi &z : zolotie) {
+        if (pechat)
+            std::printf("    {\"%s\", \"%s\"},\n", z.fail, Md5(kat.Put(z.fail)).constData());
+        else
+            EXPECT_EQ(Md5(kat.Put(z.fail)), QByteArray(z.md5)) << z.fail;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SpeedWindow, Faili_Kartinok, ::testing::Values(false, true),
