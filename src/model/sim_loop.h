@@ -57,7 +57,8 @@ void ActionPExecute();
 void Start_Modeli();
 
 /** How many steps are in progress (above 1 only while a box opened inside a step runs nested steps).
- *  Shutting down must wait until this is 0. */
+ *  Nothing may be freed while it is above 0, and an end of the program then must not return into the
+ *  suspended steps. */
 int Glubina_Shaga();
 
 } // namespace pult

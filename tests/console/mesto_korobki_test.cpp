@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRect>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace pult;
 
@@ -16,6 +17,12 @@ struct Sluchai {
     QSize korobka; ///< the frame of each box
     int skolko;   ///< boxes opened one after the other, none closed
 };
+
+void PrintTo(const Sluchai &s, std::ostream *o)
+{
+    *o << s.ekran.width() << "x" << s.ekran.height() << "+" << s.ekran.x() << "+" << s.ekran.y() << ", " << s.skolko
+       << " boxes of " << s.korobka.width() << "x" << s.korobka.height();
+}
 
 class Mesta_Korobok : public ::testing::TestWithParam<Sluchai> {};
 

@@ -36,8 +36,9 @@ private:
  *  level drives the simulation. Returns the dialog's result code. The dialog is not deleted. */
 int Jdat_Okna(QDialog *okno);
 
-/** How many boxes are waiting in their own loops now (0 in the top-level loop). Shutting down must wait
- *  for 0: a step suspended under a box still uses the lists. */
+/** How many boxes are waiting in their own loops now (0 in the top-level loop). A step or handler suspended
+ *  under a box still uses the lists: nothing may be freed under it, and a program ended under it must not
+ *  return into it (the console's close ends the process at once). */
 int Glubina_Selektora();
 
 } // namespace pult
