@@ -48,9 +48,11 @@ public:
         podnimaem_ = true;
         for (const TVerhnee &v : spisok_)
             if (v.okno->isVisible()) v.okno->raise();
-        // A modal window is the only one that takes input: nothing may lie over it.
+        // A modal window is the only one that takes input, and an open menu goes the moment it is left: nothing
+        // may lie over them.
         QWidget *modalnoe = QApplication::activeModalWidget();
         if (modalnoe && Nomer(modalnoe) < 0) modalnoe->raise();
+        if (QWidget *menu = QApplication::activePopupWidget()) menu->raise();
         podnimaem_ = false;
     }
 

@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
@@ -155,4 +156,21 @@ TEST_F(Xvfb_Korobki, ABoxAnsweredWithTheMouseGivesTheKeyboardBackToTheConsole)
     EXPECT_TRUE(Jdat([&] { return QGuiApplication::focusWindow() == form1->windowHandle(); }));
     Xdotool({"key", "F4"});
     EXPECT_TRUE(Jdat([] { return vibr_stanz == 4; }));
+}
+
+TEST_F(Xvfb_Korobki, AnOpenMenuStaysOverTheBoxesWhenTheyComeUpAgain)
+{
+    Otkrit_Korobku(QStringLiteral("Текущих заданий нет"));
+    ASSERT_TRUE(Jdat([&] { return Nad_Pultom() && korobki[0]->isVisible(); }));
+    QMenu menu;
+    for (const char *p : {"по Нижневартовску-I...", "по Ингуягуну...", "по Сургуту..."}) menu.addAction(QString::fromUtf8(p));
+    menu.popup(korobki[0]->geometry().topLeft());
+    ASSERT_TRUE(Jdat([&] { return menu.isVisible(); }));
+    // The console raised (a window hidden gave it the keyboard): the boxes come up over it, the menu stays on top.
+    form1->raise();
+    Podojdat(200);
+    const QList<TOkno_X> okna = Okna_X();
+    EXPECT_LT(Mesto_X(okna, menu.winId()), Mesto_X(okna, korobki[0]->winId()));
+    EXPECT_TRUE(Nad_Pultom());
+    menu.close();
 }
