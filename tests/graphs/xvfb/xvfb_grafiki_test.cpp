@@ -103,6 +103,20 @@ TEST_F(Xvfb_Grafik, WithTheSettingOffNoHintComes)
     EXPECT_EQ(Podskazka_Na_Ekrane(), nullptr);
 }
 
+TEST_F(Xvfb_Grafik, AHeldArrowKeyScrollsOnAsTheKeyboardRepeatsIt)
+{
+    ASSERT_GT(okno->H_Diapazon(), 300);
+    // Held, not typed: the X server's own auto-repeat sends the repeats.
+    Xdotool({"keydown", "Right"});
+    const bool dalshe = Jdat([&] { return okno->H_Poz() >= 300; }, 5000);
+    Xdotool({"keyup", "Right"});
+    EXPECT_TRUE(dalshe) << "held for 5 s, scrolled to " << okno->H_Poz();
+    Podojdat(200);
+    const int stoit = okno->H_Poz();
+    Podojdat(300);
+    EXPECT_EQ(okno->H_Poz(), stoit) << "the scroll goes on after the key was let go";
+}
+
 TEST_F(Xvfb_Grafik, EscHidesTheWindow)
 {
     Xdotool({"key", "Escape"});
