@@ -3,6 +3,8 @@
 #include "model/poezd.h"
 #include "model/porty.h"
 
+#include <algorithm>
+
 namespace pult {
 
 namespace {
@@ -13,20 +15,40 @@ size_t TPoezd::Add(std::unique_ptr<TRec_Poezd> p)
 {
     if (p) {
         p->id = ++posledny_id;
-        po_id_[p->id] = p.get();
+        if (po_id_.empty()) baza_id_ = p->id;
+        po_id_.resize(p->id - baza_id_ + 1, nullptr);
+        po_id_.back() = p.get();
     }
     return TSpisok::Add(std::move(p));
 }
 
+void TPoezd::Zabyt_Id(const TRec_Poezd *p)
+{
+    if (!p) return;
+    const uint32_t k0 = p->id - baza_id_;
+    if (k0 < po_id_.size() && po_id_[k0] == p) {
+        po_id_[k0] = nullptr;
+    } else {
+        // A record whose identity was written over is still found by its address: no entry may outlive it.
+        std::replace(po_id_.begin(), po_id_.end(), const_cast<TRec_Poezd *>(p), static_cast<TRec_Poezd *>(nullptr));
+    }
+    // The span shrinks to the trains still in the list.
+    while (!po_id_.empty() && !po_id_.back()) po_id_.pop_back();
+    size_t k = 0;
+    while (k < po_id_.size() && !po_id_[k]) ++k;
+    po_id_.erase(po_id_.begin(), po_id_.begin() + static_cast<std::ptrdiff_t>(k));
+    baza_id_ += static_cast<uint32_t>(k);
+}
+
 void TPoezd::Delete(size_t i)
 {
-    if (const TRec_Poezd *p = GetItem(i)) po_id_.erase(p->id);
+    Zabyt_Id(GetItem(i));
     TSpisok::Delete(i);
 }
 
 std::unique_ptr<TRec_Poezd> TPoezd::Extract(size_t i)
 {
-    if (const TRec_Poezd *p = GetItem(i)) po_id_.erase(p->id);
+    Zabyt_Id(GetItem(i));
     return TSpisok::Extract(i);
 }
 
@@ -39,14 +61,14 @@ void TPoezd::Clear()
 void TPoezd::Obmen(TPoezd &drugoi) noexcept
 {
     po_id_.swap(drugoi.po_id_);
+    std::swap(baza_id_, drugoi.baza_id_);
     TSpisok::Obmen(drugoi);
 }
 
 TRec_Poezd *TPoezd::Find_po_id(uint32_t id) const
 {
-    if (id == 0) return nullptr;
-    const auto it = po_id_.find(id);
-    return it == po_id_.end() ? nullptr : it->second;
+    const uint32_t k = id - baza_id_; // an identity below the span wraps past its end
+    return id != 0 && k < po_id_.size() ? po_id_[k] : nullptr;
 }
 
 void TPoezd::V_Konec(const TRec_Poezd *p)

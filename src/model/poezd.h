@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace pult {
@@ -122,9 +121,14 @@ public:
     void Dvizhenie();
 
 private:
-    /** Every train of the list by its identity: the list's own changes keep it, so that the many look-ups of a
-     *  step do not walk the list. */
-    std::unordered_map<uint32_t, TRec_Poezd *> po_id_;
+    /** Forgets the identity of a train that leaves the list. */
+    void Zabyt_Id(const TRec_Poezd *p);
+
+    /** Every train of the list by its identity, entry k for identity baza_id_ + k (null for one no longer in the
+     *  list): the list's own changes keep it, so that the many look-ups of a step do not walk the list. The
+     *  identities only grow, so it spans those from the oldest train in the list to the newest. */
+    std::vector<TRec_Poezd *> po_id_;
+    uint32_t baza_id_ = 0;
 };
 
 /** An approach queue: refers to queued trains of Poezd, owns none. */

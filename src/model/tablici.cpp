@@ -19,6 +19,8 @@ bool Oshibka_Formata(Blok b)
 
 uint32_t Zapis_Pereg(int k)
 {
+    if (k >= 1 && k < indeks_linii.predel_pereg) [[likely]]
+        return nach_data_graph_peregon() + 12u * static_cast<uint32_t>(k - 1);
     const uint64_t z = uint64_t(nach_data_graph_peregon()) + 12ull * uint64_t(k - 1);
     if (k < 1 || z + 12 > Konec_Bloka(Blok::Graph_Peregon) || Dat(static_cast<uint32_t>(z)) == konec_bloka)
         Oshibka(QStringLiteral("п/п Zapis_Pereg - неверный номер перегона %1").arg(k));
@@ -218,6 +220,20 @@ void Stroim_Indeks_Put(TIndeks_Linii &ind)
     ind.sekz_puti = std::move(puti);
 }
 
+/** How many sections and line sections have a whole record: the checks of Zapis_Pereg and of the topology
+ *  queries, made once. */
+void Stroim_Predeli(TIndeks_Linii &ind)
+{
+    const uint64_t est_znach = mas_dat.size();
+    const uint64_t nach_sl = nach_data_sl_sekz(), konec_sl = ind.konci[static_cast<size_t>(Blok::Sl_Sekz)];
+    const int64_t zapisei = konec_sl >= nach_sl ? int64_t((konec_sl - nach_sl) / 13) : 0;
+    ind.predel_sl_sekz = est_znach > 3 ? static_cast<int>(std::min<int64_t>(Zagolovok(3), zapisei + 1)) : 0;
+    const uint64_t nach_pg = nach_data_graph_peregon(), konec_pg = ind.konci[static_cast<size_t>(Blok::Graph_Peregon)];
+    int k = 1;
+    for (uint64_t z = nach_pg; z + 12 <= konec_pg && z < est_znach && Dat(static_cast<uint32_t>(z)) != konec_bloka; z += 12) ++k;
+    ind.predel_pereg = k;
+}
+
 } // namespace
 
 void Postroenie_Indeksa()
@@ -225,6 +241,7 @@ void Postroenie_Indeksa()
     TIndeks_Linii ind;
     for (int b = 0; b < kol_blokov; ++b) ind.konci[static_cast<size_t>(b)] = Vich_Konec_Bloka(static_cast<Blok>(b));
     Stroim_Indeks_Put(ind);
+    Stroim_Predeli(ind);
     ind.est = true;
     indeks_linii = std::move(ind);
 }

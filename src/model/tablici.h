@@ -63,6 +63,10 @@ struct TIndeks_Linii {
     /** (station code << 16 | track number) of every Data_Put record, class 4 included, with the section of the
      *  first record that has them; sorted by the key. */
     std::vector<std::pair<uint32_t, uint16_t>> sekz_puti;
+    /** Sections 1 .. predel_sl_sekz - 1 are below header value 3 and have their whole record in Data_Sl_Sekz. */
+    int predel_sl_sekz = 0;
+    /** Line sections 1 .. predel_pereg - 1 have their whole record in Data_Graph_Peregon, before its end marker. */
+    int predel_pereg = 0;
     /** The walk over Data_Put ends at its end marker. When it does not (the block's end or the end of the values
      *  comes first), a question that the records before cannot answer is put to the walk, which reports it. */
     bool put_celikom = false;

@@ -18,8 +18,9 @@ constexpr uint32_t dlina_put = 7;      ///< words per record of Data_Put
 constexpr int zeleny = 3;              ///< lamp state of an open signal
 constexpr int kol_grupp = 16;          ///< entries of sost_gr_str
 
-/** The first word of the record of section s; a section without a record is the caller's error. */
-uint32_t Zapis(int s, const char *pp)
+/** Zapis for a section without a whole record or before the line's index is built: the checks, and the caller's
+ *  error when one fails. */
+[[gnu::noinline]] uint32_t Zapis_Prov(int s, const char *pp)
 {
     if (s < 1 || s >= Zagolovok(3))
         Oshibka(QStringLiteral("п/п %1 - неверный номер секции %2").arg(QString::fromLatin1(pp)).arg(s));
@@ -29,6 +30,14 @@ uint32_t Zapis(int s, const char *pp)
         Oshibka(QStringLiteral("п/п %1 - нет записи секции %2 в блоке данных Data_Sl_Sekz")
                     .arg(QString::fromLatin1(pp)).arg(s));
     return p;
+}
+
+/** The first word of the record of section s; a section without a record is the caller's error. */
+inline uint32_t Zapis(int s, const char *pp)
+{
+    if (s >= 1 && s < indeks_linii.predel_sl_sekz) [[likely]]
+        return nach_data_sl_sekz() + dlina_sl_sekz * static_cast<uint32_t>(s - 1);
+    return Zapis_Prov(s, pp);
 }
 
 /** Word k of the record of section s. */

@@ -63,6 +63,27 @@ int Sekz_Prohodom(int stanz, int put)
     return r;
 }
 
+/** Word 8 or 9 (the signal at its end) of the record of section s, with the checks every topology query makes
+ *  before it reads a record. */
+int Svetofor_Prohodom(int s, int d)
+{
+    if (s == 0) return 0;
+    if (s < 1 || s >= Zagolovok(3)) Oshibka(QStringLiteral("п/п Vich_Sv_Sekz - неверный номер секции %1").arg(s));
+    const uint32_t p = nach_data_sl_sekz() + 13u * static_cast<uint32_t>(s - 1);
+    if (p + 13 > Konec_Prohodom(Blok::Sl_Sekz))
+        Oshibka(QStringLiteral("п/п Vich_Sv_Sekz - нет записи секции %1 в блоке данных Data_Sl_Sekz").arg(s));
+    return Dat(p + (d == 1 ? 8 : 9));
+}
+
+/** The record of line section k in Data_Graph_Peregon, with its checks. */
+uint32_t Pereg_Prohodom(int k)
+{
+    const uint64_t z = uint64_t(nach_data_graph_peregon()) + 12ull * uint64_t(k - 1);
+    if (k < 1 || z + 12 > Konec_Prohodom(Blok::Graph_Peregon) || Dat(static_cast<uint32_t>(z)) == konec_bloka)
+        Oshibka(QStringLiteral("п/п Zapis_Pereg - неверный номер перегона %1").arg(k));
+    return static_cast<uint32_t>(z);
+}
+
 /** The answer of f, or the text of the error it throws. */
 template <class F>
 QString Otvet(F f)
@@ -89,7 +110,12 @@ int Sravnit_So_Prohodom(const std::string &liniya)
                 << "section " << s << " mode " << rezhim;
         }
         if (Otvet([&] { return Stanz_Put_Prohodom(s, 1); }) != QStringLiteral("0")) ++puti;
+        for (int d : {0, 1})
+            EXPECT_EQ(Otvet([&] { return Vich_Sv_Sekz(s, d); }), Otvet([&] { return Svetofor_Prohodom(s, d); }))
+                << "section " << s << " direction " << d;
     }
+    for (int k = -1; k <= static_cast<int>(Pereg.Count()) + 2; ++k)
+        EXPECT_EQ(Otvet([&] { return Zapis_Pereg(k); }), Otvet([&] { return Pereg_Prohodom(k); })) << "line section " << k;
     // Every station and track the block names, each track of a station also asked of its neighbours.
     std::set<std::pair<int, int>> pari;
     const uint32_t konec = Konec_Prohodom(Blok::Put);
@@ -172,6 +198,23 @@ TEST_F(Indeks_Linii, ATrackBlockWithoutItsEndMarkerFailsAsTheWalkDid)
               QStringLiteral("ошибка: п/п Vich_Stanz_Put - не найден конец блока данных Data_Put"));
     EXPECT_EQ(Otvet([] { return Vspom2(3, 1); }), QStringLiteral("ошибка: п/п Vspom2 - не найден конец блока данных Data_Put"));
     Sravnit_So_Prohodom("no end marker");
+}
+
+/** A section table shorter than header value 3 says: the sections without a whole record are the caller's error, as
+ *  the checks at every read had it; so is a line section at or past the end marker of its table. */
+TEST_F(Indeks_Linii, RecordsCutShortAreErrorsAsBefore)
+{
+    QByteArray sl = "0,0,0, 0,3,0, 300,0, 0,30, 60,40,25\n"
+                    "0,0,0, 0,3,0, 280,0, 0,31, 60,40,25\n"
+                    "12,1,2, 0,4,0, 600,450, 0,0, 80,60,40\n"
+                    "0,3,0, 0,5,0, 1200,0, 32,33, 80,80\n"; // record 4 cut short
+    ASSERT_TRUE(Zagruzit(Zamenit_Blok(Tekst_Fixturi(), "Data_Sl_Sekz", sl))) << soobsh.soobsh.join('\n').toStdString();
+    EXPECT_EQ(Vich_Sv_Sekz(2, 0), 31);
+    EXPECT_EQ(Otvet([] { return Vich_Sv_Sekz(4, 1); }),
+              QStringLiteral("ошибка: п/п Vich_Sv_Sekz - нет записи секции 4 в блоке данных Data_Sl_Sekz"));
+    EXPECT_EQ(Zapis_Pereg(2), nach_data_graph_peregon() + 12);
+    EXPECT_EQ(Otvet([] { return Zapis_Pereg(3); }), QStringLiteral("ошибка: п/п Zapis_Pereg - неверный номер перегона 3"));
+    Sravnit_So_Prohodom("cut short");
 }
 
 /** Before the tables are built (values laid out by hand, or a line still being checked) the queries answer from
@@ -276,6 +319,12 @@ TEST_F(Indeks_Linii, ATrainIsFoundByItsIdentityAfterEveryChangeOfTheList)
     sravnit("added again");
     Poezd.Add(nullptr); // an empty element has no identity
     sravnit("empty element");
+    // A record wiped whole (its identity with it) and then deleted leaves nothing behind that could be found.
+    const uint32_t stertyi = Poezd.GetItem(1)->id;
+    *Poezd.GetItem(1) = TRec_Poezd{};
+    Poezd.Delete(1);
+    EXPECT_EQ(Poezd.Find_po_id(stertyi), nullptr);
+    sravnit("wiped and deleted");
 
     TPoezd drugoi;
     drugoi.Add(std::make_unique<TRec_Poezd>());
