@@ -65,12 +65,6 @@ void TPoezd::Obmen(TPoezd &drugoi) noexcept
     TSpisok::Obmen(drugoi);
 }
 
-TRec_Poezd *TPoezd::Find_po_id(uint32_t id) const
-{
-    const uint32_t k = id - baza_id_; // an identity below the span wraps past its end
-    return id != 0 && k < po_id_.size() ? po_id_[k] : nullptr;
-}
-
 void TPoezd::V_Konec(const TRec_Poezd *p)
 {
     const long i = IndexOf(p);

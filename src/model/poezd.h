@@ -106,7 +106,11 @@ public:
     /** Exchanges the trains of two lists. */
     void Obmen(TPoezd &drugoi) noexcept;
     /** The train with this identity, or null when it is no longer in the list. */
-    TRec_Poezd *Find_po_id(uint32_t id) const;
+    TRec_Poezd *Find_po_id(uint32_t id) const
+    {
+        const uint32_t k = id - baza_id_; // an identity below the span wraps past its end
+        return id != 0 && k < po_id_.size() ? po_id_[k] : nullptr;
+    }
     /** Moves a train to the end of the list (a released train takes the last row of the speed graph). */
     void V_Konec(const TRec_Poezd *p);
     /** The number of trains on the line (kind not 0): the rows of the speed graph. */

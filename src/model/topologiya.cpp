@@ -216,7 +216,7 @@ int Vich_Ogr_Skor(int s, int vid)
     return static_cast<int>(Okrugl(v / 3.6 * 10));
 }
 
-int Vich_Stanz_Put(int s, int rezhim)
+int Vich_Stanz_Put_Bez_Indeksa(int s, int rezhim)
 {
     const TIndeks_Linii &ind = indeks_linii;
     if (ind.est) {

@@ -1,6 +1,8 @@
 /** @file topologiya.h Track topology queries: next section, length, signal, speed limit, station track. */
 #pragma once
 
+#include "model/tablici.h"
+
 #include <QString>
 
 namespace pult {
@@ -28,9 +30,18 @@ bool Prov_Sv_Otkr(int s, int d);
 /** The speed limit of s for a train kind (1..4) in decimetres per second; 0 for section 0. */
 int Vich_Ogr_Skor(int s, int vid);
 
+/** Vich_Stanz_Put for a section that the line's index has no entry for, or before the index is built. */
+int Vich_Stanz_Put_Bez_Indeksa(int s, int rezhim);
+
 /** The station track that s is: rezhim 1 gives its station code, any other its track number; 0 when s
- *  is no station track (records of class 4 are skipped). */
-int Vich_Stanz_Put(int s, int rezhim);
+ *  is no station track (records of class 4 are skipped). Inline: the step asks it many times a second. */
+inline int Vich_Stanz_Put(int s, int rezhim)
+{
+    const std::vector<TStanz_Put> &t = indeks_linii.stanz_put; // empty until the index is built
+    if (s >= 0 && static_cast<size_t>(s) < t.size() && t[static_cast<size_t>(s)].est) [[likely]]
+        return rezhim == 1 ? t[static_cast<size_t>(s)].stanz : t[static_cast<size_t>(s)].put;
+    return Vich_Stanz_Put_Bez_Indeksa(s, rezhim);
+}
 
 /** The section of track put of station stanz (class 4 records included); 0 when there is none. */
 int Vspom2(int stanz, int put);
