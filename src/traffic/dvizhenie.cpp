@@ -251,13 +251,18 @@ void Vich_Zapas_Rasst(TRec_Poezd &p)
 
 namespace {
 
-/** Step 11: the distance margin, the overspeed and the fixed kilometre checks. */
-bool Proverki(TRec_Poezd &p, int max_skorost, int st, int tr)
+/** Step 11: the distance margin, the overspeed and the fixed kilometre checks; svetofor is the aspect ahead. */
+bool Proverki(TRec_Poezd &p, int max_skorost, int svetofor, int st, int tr)
 {
     if (p.skorost > 0 && p.uskor == 0 && max_skorost != p.ogr_pred) Vich_Zapas_Rasst(p);
     p.ogr_pred = static_cast<uint8_t>(max_skorost);
 
-    if (p.skorost - 14 > max_skorost) {
+    // The approach speeds of a closed block end are what the driver slows down to, and a signal closed in front
+    // of a train (a route cancelled before it) cannot be met at once: while the driver slows down for it, or when it
+    // closed nearer than the train needs to stop, only the limits of the track under the train count.
+    const bool po_puti = svetofor == 0 && (p.skor_cel < p.skorost || Pozdno_Dlya_Ostanovki(p));
+    const int predel = po_puti ? Vich_Ogr_Pod_Poezdom(p) : max_skorost;
+    if (p.skorost - 14 > predel) {
         if (!Odin_Raz(p, Pokazano::prevyshenie,
                       QStringLiteral("Превышение скорости больше чем на 5 км/ч. (поезд №%1)").arg(p.nom_poezd)))
             return false;
@@ -299,7 +304,7 @@ bool Obrab_Poezd(size_t i, int r)
     const int max_skorost = Upravlenie_Poezdom(p, svetofor);
     if (!Est(&p, id)) return false;
     Grafik().Ris_Stolbec(r, max_skorost, p.skorost, svetofor);
-    if (!Proverki(p, max_skorost, st, tr)) return false;
+    if (!Proverki(p, max_skorost, svetofor, st, tr)) return false;
     if (tek_sek == 0 && p.min_na_linii < 255) ++p.min_na_linii;
     Grafik().Ris_GID(p, tr, st, svetofor);
     return true;

@@ -1,6 +1,7 @@
 /** @file ostanovka.cpp The distance a train needs to come to a stand. */
 #include "traffic/ostanovka.h"
 
+#include "model/topologiya.h"
 #include "platform/sys/sistema.h"
 #include "traffic/dinamika.h"
 
@@ -30,6 +31,19 @@ int Vich_Put_Ostanovki(const TRec_Poezd &p)
     }
     // A train already braking has a rate above the braking's first one: braking from the start is the longer.
     return put + p.Vich_Rasst_Torm(v, 0);
+}
+
+bool Pozdno_Dlya_Ostanovki(const TRec_Poezd &p)
+{
+    const int put = Vich_Put_Ostanovki(p);
+    int s = p.sekz_gol;
+    int do_konca = p.rasst_gol;
+    for (int shag = 0, predel = Predel_Prohoda(); !Blok_Uchastok(s) && shag < predel && do_konca < put; ++shag) {
+        s = Vich_Sl_Sekz(s, p.napr);
+        if (s == 0) break;
+        do_konca += Vich_Dlina_Sekz(s);
+    }
+    return do_konca < put;
 }
 
 } // namespace pult

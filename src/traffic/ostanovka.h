@@ -9,5 +9,8 @@ namespace pult {
  *  acceleration is wound down, the braking from the speed it has then, and the seconds before its driver acts.
  *  0 for a train at a stand. */
 int Vich_Put_Ostanovki(const TRec_Poezd &p);
+/** True when the end of the first block section ahead of the train (its head's own when that is one) is nearer
+ *  than the train needs to stop: a stop aspect there came too late for it. */
+bool Pozdno_Dlya_Ostanovki(const TRec_Poezd &p);
 
 } // namespace pult
