@@ -11,12 +11,14 @@
 #include "model/sim_loop.h"
 #include "model/sohranenie.h"
 #include "model/topologiya.h"
+#include "traffic/ostanovka.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <random>
@@ -40,8 +42,17 @@ struct TMarshrut {
     std::vector<std::pair<int, int>> strelki; ///< its switches and their positions
 };
 
+/** One train on the line as the rules see it. */
+struct TPoezd_Vid {
+    int gol = 0, napr = 0;
+    int sv_sekz = 0;            ///< the section at whose end the next signal ahead stands (0: none in sight)
+    bool sv_otkr = false;       ///< that signal shows proceed for it
+    bool ne_ostanovitsya = false; ///< that signal closed while the train was nearer to it than it needs to stop
+};
+
 /** The state of the line before a step. */
 struct TSnimok {
+    std::map<uint32_t, TPoezd_Vid> poezda; ///< by the train's identity
     std::map<std::tuple<int, int, int, int>, TMarshrut> marshruti;
     std::vector<uint8_t> sekz;
     std::vector<uint8_t> str_pol;
@@ -132,10 +143,60 @@ std::vector<TMarshrut> Marshruti()
     return v;
 }
 
-TSnimok Snyat()
+constexpr int max_sekz_poezda = 10;   ///< a train holds no more sections than this (the movement step's own bound)
+constexpr int gorizont_signala = 30000; ///< dm ahead of a head within which its next signal is looked for
+constexpr int max_sekz_gorizonta = 20;  ///< sections ahead within which its next signal is looked for
+
+/** The sections train p holds, from its head back to its tail; the two ends alone when the walk does not reach the
+ *  tail (the switches under it no longer lie as it came). */
+std::vector<int> Sekzii_Poezda(const TRec_Poezd &p)
+{
+    std::vector<int> v{p.sekz_gol};
+    for (int s = p.sekz_gol, k = 0; s != p.sekz_hv; ++k) {
+        s = k < max_sekz_poezda ? Vich_Sl_Sekz(s, 1 - p.napr) : 0;
+        if (s == 0) return p.sekz_gol == p.sekz_hv ? std::vector<int>{p.sekz_gol} : std::vector<int>{p.sekz_gol, p.sekz_hv};
+        v.push_back(s);
+    }
+    return v;
+}
+
+/** Train p as the rules see it; ranee is the same train in the snapshot before (null for a train new on the line).
+ *  A signal that closes while the train is nearer to it than it needs to stop (a route cancelled in front of it)
+ *  cannot be obeyed: the train is marked as one that will pass it, and the interlocking must keep its path. */
+TPoezd_Vid Vid_Poezda(const TRec_Poezd &p, const TPoezd_Vid *ranee)
+{
+    TPoezd_Vid v;
+    v.gol = p.sekz_gol;
+    v.napr = p.napr;
+    int s = p.sekz_gol;
+    int64_t do_sv = p.rasst_gol;
+    for (int k = 0; s != 0 && k < max_sekz_gorizonta && do_sv <= gorizont_signala; ++k) {
+        if (Vich_Sv_Sekz(s, p.napr) != 0) {
+            v.sv_sekz = s;
+            break;
+        }
+        s = Vich_Sl_Sekz(s, p.napr);
+        do_sv += Vich_Dlina_Sekz(s);
+    }
+    if (v.sv_sekz == 0) return v;
+    v.sv_otkr = Prov_Sv_Otkr(v.sv_sekz, p.napr);
+    if (!v.sv_otkr && ranee && ranee->sv_sekz == v.sv_sekz)
+        v.ne_ostanovitsya = ranee->ne_ostanovitsya || (ranee->sv_otkr && do_sv <= Vich_Put_Ostanovki(p));
+    return v;
+}
+
+TSnimok Snyat(const TSnimok *ranee = nullptr)
 {
     const TBez_Sledov sohr;
     TSnimok s;
+    for (size_t i = 0; i < Poezd.Count(); ++i) {
+        const TRec_Poezd *p = Poezd.GetItem(i);
+        if (!p || p->vid_sostav == 0) continue;
+        const TPoezd_Vid *bil = nullptr;
+        if (ranee)
+            if (const auto it = ranee->poezda.find(p->id); it != ranee->poezda.end()) bil = &it->second;
+        s.poezda[p->id] = Vid_Poezda(*p, bil);
+    }
     for (const TMarshrut &m : Marshruti()) s.marshruti[m.klyuch] = m;
     s.sekz.assign(sost_sekz.begin(), sost_sekz.end());
     for (size_t i = 0; i < Strel.Count(); ++i) s.str_pol.push_back(i == 0 ? 0 : Strel.Item(i).polojenie);
@@ -156,8 +217,91 @@ QString Imya(const std::tuple<int, int, int, int> &k)
     return QStringLiteral("route %1:%2-%3 type %4").arg(std::get<0>(k)).arg(std::get<1>(k)).arg(std::get<2>(k)).arg(std::get<3>(k));
 }
 
+/** The passes of signals closed in front of trains too late for them to stop, in this run: train, section, second
+ *  of the day (a pass is seen by the check after a command and again by the next step's). */
+std::set<std::tuple<uint32_t, int, int>> proezdi_zakritogo;
+
+/** The rules of the trains between the state before a step and after it: no train passes a signal showing stop
+ *  (unless it was past the signal, or nearer to it than it needs to stop, when it closed), and no train's head
+ *  comes onto a section another train holds (entering it, or placed there). */
+QString Proverit_Poezda(const TSnimok &ranee)
+{
+    std::map<uint32_t, std::vector<int>> derzhat;
+    for (size_t i = 0; i < Poezd.Count(); ++i)
+        if (const TRec_Poezd *p = Poezd.GetItem(i); p && p->vid_sostav != 0) derzhat[p->id] = Sekzii_Poezda(*p);
+    for (size_t i = 0; i < Poezd.Count(); ++i) {
+        const TRec_Poezd *p = Poezd.GetItem(i);
+        if (!p || p->vid_sostav == 0) continue;
+        const auto bil = ranee.poezda.find(p->id);
+        const bool novy = bil == ranee.poezda.end();
+        if (!novy && (bil->second.gol == p->sekz_gol || bil->second.napr != p->napr)) continue; // no head moved on
+        if (!novy && bil->second.sv_sekz == bil->second.gol) {
+            // The head has left the section at whose end its signal stands.
+            const TPoezd_Vid &b = bil->second;
+            if (!b.sv_otkr && !Prov_Sv_Otkr(b.gol, p->napr)) {
+                if (!b.ne_ostanovitsya)
+                    return QStringLiteral("train %1 passed signal %2 at the end of section %3 showing stop, into section %4")
+                        .arg(p->nom_poezd).arg(Vich_Sv_Sekz(b.gol, p->napr)).arg(b.gol).arg(p->sekz_gol);
+                // Closed in front of it too late to stop: its path must still be locked for it.
+                const size_t s = p->sekz_gol;
+                if (s >= ranee.sekz.size() || ranee.sekz[s] != 4)
+                    return QStringLiteral("train %1 ran past signal %2, closed nearer than it could stop, into section %3 "
+                                          "in state %4, not locked for it")
+                        .arg(p->nom_poezd).arg(Vich_Sv_Sekz(b.gol, p->napr)).arg(s).arg(s < ranee.sekz.size() ? ranee.sekz[s] : -1);
+                proezdi_zakritogo.insert({p->id, b.gol, (tek_chas * 60 + tek_min) * 60 + tek_sek});
+            }
+        }
+        const std::vector<int> &moi = derzhat[p->id];
+        for (const auto &[id, sekzii] : derzhat) {
+            if (id == p->id) continue;
+            // A train new on the line may not stand on any held section; a moving head not enter one.
+            for (int s : novy ? moi : std::vector<int>{p->sekz_gol})
+                if (std::find(sekzii.begin(), sekzii.end(), s) != sekzii.end()) {
+                    const TRec_Poezd *q = Poezd.Find_po_id(id);
+                    return QStringLiteral("train %1 %2 section %3 that train %4 holds")
+                        .arg(p->nom_poezd).arg(novy ? QStringLiteral("placed on") : QStringLiteral("entered"))
+                        .arg(s).arg(q ? q->nom_poezd : 0);
+                }
+        }
+    }
+    return {};
+}
+
+/** The program's own boxes: every error box of the program (a train's fault, a data or a program error) shown
+ *  while the rules watch is a broken rule; the duty officers' selector boxes are traffic, passed on. */
+struct TLovushka : TPort_Soobsh {
+    TPort_Soobsh *dalee;
+    QStringList okna; ///< error boxes not yet reported
+    explicit TLovushka(TPort_Soobsh *p) : dalee(p) {}
+    void Pokazat(Vid_Okna vid, const QString &zagolovok, const QString &tekst) override
+    {
+        okna << zagolovok + QStringLiteral(": ") + tekst;
+        if (dalee) dalee->Pokazat(vid, zagolovok, tekst);
+    }
+    int Selektor(const QString &zagolovok, const QString &tekst, const QStringList &knopki) override
+    {
+        return dalee ? dalee->Selektor(zagolovok, tekst, knopki) : 0;
+    }
+    int Selektor_Ikona(const QString &zagolovok, const QString &tekst, const QStringList &knopki, Ikona_Okna ikona) override
+    {
+        return dalee ? dalee->Selektor_Ikona(zagolovok, tekst, knopki, ikona) : 0;
+    }
+};
+
+QString Proverit_Marshruti(const TSnimok &ranee);
+
 /** The rules between the state before a step (do) and after it; the first broken one, or empty. */
-QString Proverit(const TSnimok &ranee)
+QString Proverit(const TSnimok &ranee, const TLovushka &lovushka)
+{
+    // The box last: a fault of the interlocking or the trains that raised it in the same step is its cause.
+    QString r = Proverit_Marshruti(ranee);
+    if (r.isEmpty() && !lovushka.okna.isEmpty())
+        r = QStringLiteral("the program showed the box \"%1\"").arg(lovushka.okna.front().simplified());
+    return r;
+}
+
+/** The rules of the routes, the switches, the line sections and the trains. */
+QString Proverit_Marshruti(const TSnimok &ranee)
 {
     const TBez_Sledov sohr;
     if (kol_zapros_marsh < 0 || kol_zapros_marsh > max_zapros || zapros_marsh.size() != static_cast<size_t>(kol_zapros_marsh))
@@ -228,7 +372,7 @@ QString Proverit(const TSnimok &ranee)
         if (ranee.vihod_ustanovlen[k]) return QStringLiteral("line section %1 reversed under a set departure route").arg(k);
         if (ranee.blok_zanyat[k]) return QStringLiteral("line section %1 reversed under an occupied block section").arg(k);
     }
-    return {};
+    return Proverit_Poezda(ranee);
 }
 
 /** The route key pairs of both tables by station. */
@@ -483,13 +627,16 @@ TItog Progon(const QString &katalog, uint64_t zerno, const std::vector<TKomanda>
         return itog;
     }
     if (posle_zagruzki) posle_zagruzki();
+    proezdi_zakritogo.clear();
+    TLovushka lovushka(porty.soobsh);
+    porty.soobsh = &lovushka;
     TSnimok pered = Snyat();
     auto perevod = shagi.Perevod_Strel;
     // Every step checks the rules against the state the previous one left, then takes its own snapshot.
     shagi.Perevod_Strel = [&] {
         if (itog.narushenie.isEmpty()) {
-            itog.narushenie = Proverit(pered);
-            pered = Snyat();
+            itog.narushenie = Proverit(pered, lovushka);
+            pered = Snyat(&pered);
             ++itog.shagov;
         }
         if (perevod) perevod();
@@ -509,7 +656,7 @@ TItog Progon(const QString &katalog, uint64_t zerno, const std::vector<TKomanda>
             // snapshot stays the step's: taken here, the next step's check would compare the state after the
             // last step with itself and take a train that entered a route in that step for one the route
             // supervision (which runs before the trains move) had a whole step to see.
-            itog.narushenie = Proverit(pered);
+            itog.narushenie = Proverit(pered, lovushka);
         }
         for (const auto &[kl, m] : pered.marshruti) vidennie.insert(kl);
         if (!itog.narushenie.isEmpty()) itog.komanda = static_cast<int64_t>(i);
@@ -530,8 +677,10 @@ TItog Progon(const QString &katalog, uint64_t zerno, const std::vector<TKomanda>
     if (!itog.narushenie.isEmpty() && itog.komanda < 0) itog.komanda = static_cast<int64_t>(komandi.size()) - 1;
     itog.marshrutov = static_cast<int64_t>(vidennie.size());
     itog.poezdov = a.voshlo;
+    itog.proezdov = static_cast<int64_t>(proezdi_zakritogo.size());
     itog.obraz = Postroit_Obraz();
     shagi = TShagi{};
+    porty.soobsh = lovushka.dalee;
     return itog;
 }
 

@@ -1,5 +1,5 @@
-/** @file invarianti.h The interlocking's safety rules checked after every simulated step, and a seeded random
- *  stream of console commands that drives the bundled line with trains running. */
+/** @file invarianti.h The safety rules of the interlocking and of the trains checked after every simulated step, and
+ *  a seeded random stream of console commands that drives the bundled line with trains running. */
 #pragma once
 
 #include <QByteArray>
@@ -37,6 +37,7 @@ struct TItog {
     int64_t shagov = 0;   ///< simulated steps run, each checked
     int64_t marshrutov = 0; ///< set routes seen
     int poezdov = 0;       ///< trains that came onto the line
+    int64_t proezdov = 0;  ///< passes of a signal closed in front of a train too late for it to stop (into its locked path)
     std::vector<TKomanda> komandi; ///< the commands played
     QByteArray obraz;              ///< the saved-state image of the line as the run left it
 };

@@ -1,18 +1,20 @@
 /** @file invarianti_test.cpp The interlocking's safety rules under a seeded random stream of console commands
  *  with trains running: every step is checked. PULT_ZERNO sets the seed, PULT_KOMAND the number of commands
- *  (the long run: PULT_KOMAND=10000000), PULT_UKOROT_SEK the seconds the shortening of a failure may take
+ *  (the long run: PULT_KOMAND=10000000 PULT_OTREZOK=300000), PULT_UKOROT_SEK the seconds the shortening of a failure may take
  *  (120). A failing run prints its seed and a shortened failing sequence, and writes that sequence into
  *  invarianti-<seed>.txt; PULT_POVTOR=<that file> plays it again from a fresh load instead of the stream. */
 #include "invarianti.h"
 
 #include "model/globals.h"
 #include "model/sim_loop.h"
+#include "model/topologiya.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace pult::robust {
@@ -39,9 +41,11 @@ bool Proigrat(uint64_t zerno, int64_t n, const std::vector<TKomanda> &zadannie, 
 {
     const TItog itog = zadannie.empty() ? Progon(liniya, zerno, {}, n) : Progon(liniya, zerno, zadannie);
     const std::vector<TKomanda> &komandi = itog.komandi;
-    std::printf("seed %llu: %lld commands, %lld steps checked, %lld set routes, %d trains\n",
+    std::printf("seed %llu: %lld commands, %lld steps checked, %lld set routes, %d trains, %lld passes of a signal "
+                "closed too late to stop\n",
                 static_cast<unsigned long long>(zerno), static_cast<long long>(komandi.size()),
-                static_cast<long long>(itog.shagov), static_cast<long long>(itog.marshrutov), itog.poezdov);
+                static_cast<long long>(itog.shagov), static_cast<long long>(itog.marshrutov), itog.poezdov,
+                static_cast<long long>(itog.proezdov));
     std::fflush(stdout);
     if (itog.narushenie.isEmpty()) {
         if (zadannie.empty() && n >= 100000) {
@@ -141,6 +145,116 @@ TEST(Invarianti, CommandLinesReadBackAsWritten)
         TKomanda r{TKomanda::Shagi, -1};
         EXPECT_FALSE(Razobrat(QString::fromLatin1(plohaya), r)) << plohaya;
         EXPECT_EQ(r.a, -1) << plohaya;
+    }
+}
+
+/** Faults planted in the trains after each movement step, one for each rule of the trains. */
+namespace Posadka {
+
+/** The first train on the line that meets uslovie, or null. */
+template <class F>
+TRec_Poezd *Poezd_Gde(F uslovie)
+{
+    for (size_t i = 0; i < Poezd.Count(); ++i)
+        if (TRec_Poezd *p = Poezd.GetItem(i); p && p->vid_sostav != 0 && uslovie(*p)) return p;
+    return nullptr;
+}
+
+/** A driver that no longer obeys a signal at stop: a train that has stood 20 s before a closed signal at the end
+ *  of its head's section moves on past it. */
+void Proezd_Zapreshayushego()
+{
+    shagi.Dvizhenie = [d = shagi.Dvizhenie] {
+        if (d) d();
+        if (TRec_Poezd *p = Poezd_Gde([](const TRec_Poezd &q) {
+                return q.skorost == 0 && q.stoyanka > 20 && Vich_Sv_Sekz(q.sekz_gol, q.napr) != 0 &&
+                       Vich_Sl_Sekz(q.sekz_gol, q.napr) != 0 && !Prov_Sv_Otkr(q.sekz_gol, q.napr);
+            })) {
+            p->rasst_gol = 5;
+            p->skorost = 20;
+            p->tr_stoyanka = 0;
+        }
+    };
+}
+
+/** A train that runs on into the train standing ahead of it: once, a short train is put moving right behind the
+ *  tail of a train that has stood 10 s, where no signal stands between them. */
+void Naezd()
+{
+    shagi.Dvizhenie = [d = shagi.Dvizhenie, sdelano = std::make_shared<bool>(false)] {
+        if (d) d();
+        if (*sdelano) return;
+        int pozadi = 0;
+        const TRec_Poezd *q = Poezd_Gde([&](const TRec_Poezd &r) {
+            pozadi = Vich_Sl_Sekz(r.sekz_hv, 1 - r.napr);
+            return r.skorost == 0 && r.stoyanka > 10 && pozadi != 0 && sost_sekz[static_cast<size_t>(pozadi)] == 0 &&
+                   Vich_Sv_Sekz(pozadi, r.napr) == 0 && Vich_Sl_Sekz(pozadi, r.napr) == r.sekz_hv;
+        });
+        if (!q) return;
+        auto p = std::make_unique<TRec_Poezd>(*q);
+        p->nom_poezd = 9999;
+        p->sekz_gol = p->sekz_hv = static_cast<uint16_t>(pozadi);
+        p->dlina_sost = 100;
+        p->rasst_gol = 5;
+        p->rasst_hv = 105;
+        p->skorost = 20;
+        p->stoyanka = 0;
+        p->tr_stoyanka = 0;
+        p->faza = static_cast<uint8_t>((tek_desyat + 1) % 10);
+        sost_sekz[static_cast<size_t>(pozadi)] = static_cast<uint8_t>(p->napr == 0 ? 2 : 1);
+        Poezd.Add(std::move(p));
+        *sdelano = true;
+    };
+}
+
+/** A train placed on the line where another train stands: once, a copy of a train that has stood 10 s. */
+void Vistavka_Na_Zanyatuyu()
+{
+    shagi.Dvizhenie = [d = shagi.Dvizhenie, sdelano = std::make_shared<bool>(false)] {
+        if (d) d();
+        if (*sdelano) return;
+        if (const TRec_Poezd *q = Poezd_Gde([](const TRec_Poezd &r) { return r.skorost == 0 && r.stoyanka > 10; })) {
+            auto p = std::make_unique<TRec_Poezd>(*q);
+            p->nom_poezd = 9998;
+            Poezd.Add(std::move(p));
+            *sdelano = true;
+        }
+    };
+}
+
+/** A driver that runs away: a train in the middle of a long section under a proceed aspect is put at top speed. */
+void Razgon()
+{
+    shagi.Dvizhenie = [d = shagi.Dvizhenie] {
+        if (d) d();
+        if (TRec_Poezd *p = Poezd_Gde([](const TRec_Poezd &q) {
+                return q.skorost > 50 && q.rasst_gol > 5000 && q.Vich_Svetofor(q.sekz_gol) > 0;
+            }))
+            p->skorost = 255;
+    };
+}
+
+} // namespace Posadka
+
+// Each rule of the trains sees the fault it exists for, planted in the program: a train running past a signal at
+// stop, a train running into one standing ahead of it, a train placed onto another, a train fault box.
+TEST(Invarianti, EachTrainRuleSeesItsPlantedFault)
+{
+    if (!QFileInfo::exists(liniya + QStringLiteral("/data.dat"))) GTEST_SKIP() << "no bundled line";
+    const struct {
+        const char *chto;
+        void (*posadka)();
+        const char *pravilo; ///< a piece of the broken rule's text
+    } sluchai[] = {
+        {"a signal at stop ignored", Posadka::Proezd_Zapreshayushego, "showing stop, into section"},
+        {"a train run into another", Posadka::Naezd, "train 9999 entered section"},
+        {"a train placed onto another", Posadka::Vistavka_Na_Zanyatuyu, "train 9998 placed on section"},
+        {"a runaway train", Posadka::Razgon, "the program showed the box \"Ошибка!: Превышение скорости"},
+    };
+    for (const auto &c : sluchai) {
+        SCOPED_TRACE(c.chto);
+        const TItog t = Progon(liniya, 2, {}, 100000, c.posadka);
+        EXPECT_TRUE(t.narushenie.contains(QString::fromUtf8(c.pravilo))) << "broken instead: " << t.narushenie.toStdString();
     }
 }
 
