@@ -273,10 +273,9 @@ void TKanva::TextOut_Pod_Uglom(int x, int y, int ugol, const QString &tekst)
     QTransform t;
     t.translate(x, y);
     if (ugol != 0) t.rotate(-ugol / 10.0);
-    // Every pixel the text can touch: its background, and its glyphs, which stand out of their advances by far
-    // less than the widest glyph.
-    const int d = std::max(fm.height(), fm.maxWidth()) + 2;
-    Risovat(t.mapRect(QRectF(fon.adjusted(-d, -d, d, d))).toAlignedRect().adjusted(-2, -2, 2, 2), [&](QPainter &p) {
+    // Every pixel the text can touch: its background and its glyphs' ink, with a margin for the rasteriser.
+    const QRect chernila = fm.boundingRect(tekst).translated(0, fm.ascent()).united(fon).adjusted(-2, -2, 2, 2);
+    Risovat(t.mapRect(QRectF(chernila)).toAlignedRect().adjusted(-1, -1, 1, 1), [&](QPainter &p) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setRenderHint(QPainter::TextAntialiasing, false);
         p.setFont(shrift);
