@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cstdlib>
+#include <cstring>
 
 namespace pult {
 
@@ -101,14 +102,23 @@ void TForm_Graf_Isp::Risovat(QPainter &p, const QRect &r)
     // The overlay: its grey pixels over the graph, white is transparent.
     const QRect v = r.translated(o).intersected(g_.pgd.rect());
     const QRgb seryi = Cvet(cl_gray);
-    if (!v.isEmpty()) {
+    const QImage pgd = v.isEmpty() ? QImage() : V_16_Cvetov(g_.pgd);
+    // Only the band of rows that hold a forecast line is drawn (mostly none).
+    const uint8_t seryi_ind = Indeks_Cveta(seryi);
+    int verh = v.bottom() + 1, niz = v.top() - 1;
+    for (int y = v.top(); !pgd.isNull() && y <= v.bottom(); ++y)
+        if (std::memchr(pgd.constScanLine(y) + v.left(), seryi_ind, static_cast<size_t>(v.width()))) {
+            verh = std::min(verh, y);
+            niz = y;
+        }
+    if (verh <= niz) {
         // The overlay's own rows seen through a table in which only grey is opaque: no pixel is copied.
         QList<QRgb> tabl(16, 0u);
-        tabl[Indeks_Cveta(seryi)] = seryi;
-        const QImage pgd = V_16_Cvetov(g_.pgd);
+        tabl[seryi_ind] = seryi;
         QImage sloi(pgd.constBits(), pgd.width(), pgd.height(), pgd.bytesPerLine(), QImage::Format_Indexed8);
         sloi.setColorTable(tabl);
-        p.drawImage(v.topLeft() - o, sloi, v);
+        const QRect polosa(v.left(), verh, v.width(), niz - verh + 1);
+        p.drawImage(polosa.topLeft() - o, sloi, polosa);
     }
     if (risuem_) {
         // The line being drawn is shown only until the release puts it on the overlay.
