@@ -32,7 +32,7 @@ namespace {
 });
 
 constexpr int max_sekz_marsh = 10; ///< a route reaches its last section within this many sections
-constexpr int max_sekz_podhoda = 10; ///< sections ahead of a train's head within which its next signal is looked for
+constexpr int max_sekz_podhoda = 10; ///< sections ahead of a head within which a route's approach section is sought
 
 /** How one request fared in a pass. */
 enum class Ishod {

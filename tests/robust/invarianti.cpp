@@ -154,7 +154,10 @@ std::vector<int> Sekzii_Poezda(const TRec_Poezd &p)
     std::vector<int> v{p.sekz_gol};
     for (int s = p.sekz_gol, k = 0; s != p.sekz_hv; ++k) {
         s = k < max_sekz_poezda ? Vich_Sl_Sekz(s, 1 - p.napr) : 0;
-        if (s == 0) return p.sekz_gol == p.sekz_hv ? std::vector<int>{p.sekz_gol} : std::vector<int>{p.sekz_gol, p.sekz_hv};
+        if (s == 0) {
+            if (p.sekz_gol == p.sekz_hv) return {p.sekz_gol};
+            return {p.sekz_gol, p.sekz_hv};
+        }
         v.push_back(s);
     }
     return v;
@@ -247,7 +250,8 @@ QString Proverit_Poezda(const TSnimok &ranee)
                 if (s >= ranee.sekz.size() || ranee.sekz[s] != 4)
                     return QStringLiteral("train %1 ran past signal %2, closed nearer than it could stop, into section %3 "
                                           "in state %4, not locked for it")
-                        .arg(p->nom_poezd).arg(Vich_Sv_Sekz(b.gol, p->napr)).arg(s).arg(s < ranee.sekz.size() ? ranee.sekz[s] : -1);
+                        .arg(p->nom_poezd).arg(Vich_Sv_Sekz(b.gol, p->napr)).arg(s)
+                        .arg(s < ranee.sekz.size() ? ranee.sekz[s] : -1);
                 proezdi_zakritogo.insert({p->id, b.gol, (tek_chas * 60 + tek_min) * 60 + tek_sek});
             }
         }
