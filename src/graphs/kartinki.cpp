@@ -77,7 +77,9 @@ QImage PGD_V_1_Bit(const QImage &pgd)
 {
     QImage m(pgd.size(), QImage::Format_Mono);
     m.setColorTable({qRgb(128, 128, 128), qRgb(255, 255, 255)});
-    m.fill(0);
+    // Every byte, the rows' padding past the last pixel included: the file carries whole rows, and bytes left
+    // as the allocator gave them would make two writes of one overlay differ.
+    std::memset(m.bits(), 0, static_cast<size_t>(m.sizeInBytes()));
     const bool indeksi = pgd.format() == QImage::Format_Indexed8;
     const QList<QRgb> ct = pgd.colorTable();
     for (int y = 0; y < pgd.height(); ++y) {

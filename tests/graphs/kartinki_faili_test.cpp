@@ -33,10 +33,12 @@ struct TZolotoi {
 // Written by the pictures held in 32-bit colour and converted whole at each write: any form the pictures are
 // held in must give the same bytes. They belong to this seed's traffic: a change of the trains' movement that
 // changes what is plotted needs them anew (PULT_SUMMI_KARTINOK=1 prints the run's own instead of comparing).
+// The overlay's file alone differs from the old write in the two padding bytes of each row, which the old write
+// left as the allocator gave them (a run under a memory checker reports them) and which are now zero.
 const TZolotoi zolotie[] = {
     {"GID_5.bmp", "7118f4cebfee7b41121f6f0b5094ec0e"},
     {"GID.bmp", "e6f419e9fa72aa16884fe95f635e97fd"},
-    {"PGD.bmp", "13e1f6b46c231a5a39fea63ac31054f7"},
+    {"PGD.bmp", "c5618bb9b6891aedba9e8dd764270343"},
     {"GDP.bmp", "babd672ae2e523935991ed84d2fb1cda"},
     {"Speed_5.bmp", "4cbf3a8988677e2ba894258b20467adb"},
     {"Speed.bmp", "da80dcf79a78f22b158f1bf534f37a94"},
