@@ -416,7 +416,7 @@ void Zakrit_Za_Poezdom(int sv, int s)
 
 /** The passing loop Ингуягун: an odd train on track 2 (321) or on the main track (322) sent on towards the
  *  junction over 323, 324 and 325 as soon as line section 12 has its direction and the way up to the first
- *  block section of the branch is free; an even train on that block section let in onto the main track. */
+ *  block section of the branch is free; an even train approaching over the branch let in onto the main track. */
 void Inguyagun()
 {
     const auto napr_12 = [] {
@@ -427,6 +427,9 @@ void Inguyagun()
     const int vihod_1 = Vich_Sv_Sekz(322, 1);                  // track I's exit signal, when the data has one
     const int blok = Vich_Sl_Sekz(325, 1);                     // the first block section of the branch
     const int vhod = blok != 0 ? Vich_Sv_Sekz(blok, 0) : 0;    // the entry signal from it, when there is one
+    // an even train on the block section before the entry signal or on the one before that: let in as it
+    // approaches, so that it runs on without braking for a signal that is about to open
+    const bool chetni_podhodit = vhod != 0 && (Sost(blok) == 2 || Sost(Vich_Sl_Sekz(blok, 1)) == 2);
     const TRec_Zadan_DSP *z2 = Slot_DSP(2);
     const bool otpr_2 = z2 && z2->zadan_put > 0 && z2->zadan_chet == 0;
     if (Sost(321) == 1 && Lampa(609) != Lamp::Zelen && Sost(322) != 1 && !otpr_2) {
@@ -446,8 +449,8 @@ void Inguyagun()
             Ust_Sekz(325, 4);
             Otkrit(vihod_1);
         }
-    } else if (vhod != 0 && Sost(blok) == 2 && Lampa(vhod) != Lamp::Zelen && Lampa(609) != Lamp::Zelen &&
-               Svob(322) && Svob(323) && Svob(324) && Svob(325)) {
+    } else if (chetni_podhodit && Lampa(vhod) != Lamp::Zelen && Lampa(609) != Lamp::Zelen && Svob(322) &&
+               Svob(323) && Svob(324) && Svob(325)) {
         Ust_Str_24(0);
         Ust_Sekz(325, 4);
         Ust_Sekz(324, 4);

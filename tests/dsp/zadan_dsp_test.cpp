@@ -527,12 +527,21 @@ TEST_F(Zadan, InguyagunWaitsForTheBranchsFirstBlockSection)
     }
 }
 
-/** An even train on the branch's first block section is let in onto track I once 322..325 are clear: switch 24
- *  normal, the way locked and the branch's entry signal open, dark again behind the train. */
+/** An even train approaching over the branch's last two block sections (343, 342), and not before, is let in
+ *  onto track I once 322..325 are clear: switch 24 normal, the way locked and the branch's entry signal open,
+ *  dark again behind the train. */
 TEST_F(Zadan, InguyagunLetsAnEvenTrainIn)
 {
     const int vhod = Vich_Sv_Sekz(342, 0);
     ASSERT_NE(vhod, 0);
+    for (const auto &[sekz, otkrit] : {std::pair{344, false}, std::pair{343, true}}) {
+        SetUp();
+        Per(12).napr_ab = 0;
+        Ust(sekz, 2);
+        Shagi(2);
+        EXPECT_EQ(Lampa(vhod) == Lamp::Zelen, otkrit) << sekz;
+    }
+    SetUp();
     Per(12).napr_ab = 0;
     Strel.Item(24).polojenie = 1;
     Ust(342, 2);
