@@ -481,6 +481,12 @@ void Kontrol_Marsh()
         else
             Udalit_Gotov(i);
     }
+    // Every tenth of a second: the pairs from the line's index, the block itself only when the index has none.
+    if (const auto *pari = Pari_Zakr_Sv()) {
+        for (const auto &[lamp, sekz] : *pari)
+            if (sost_lamp[lamp] == Lamp::Zelen && Sekz_Zanyata(sekz)) Ris_Lamp(lamp, Lamp::Temno);
+        return;
+    }
     Prohod_Bloka(Blok::Zakr_Sv, nach_data_zakr_sv(), 2, "Kontrol_Marsh", [](uint32_t p) {
         const size_t lamp = Dat(p);
         if (sost_lamp[lamp] == Lamp::Zelen && Sekz_Zanyata(Dat(p + 1))) Ris_Lamp(static_cast<int>(lamp), Lamp::Temno);

@@ -220,6 +220,23 @@ void Stroim_Indeks_Put(TIndeks_Linii &ind)
     ind.sekz_puti = std::move(puti);
 }
 
+/** The pairs of Data_Zakr_Sv as the walk meets them, taken only when the walk ends at the marker and no pair reaches
+ *  past the values. */
+void Stroim_Zakr_Sv(TIndeks_Linii &ind)
+{
+    const uint64_t konec = std::min<uint64_t>(ind.konci[static_cast<size_t>(Blok::Zakr_Sv)], kol_znach);
+    const uint64_t est_znach = mas_dat.size();
+    for (uint64_t p = nach_data_zakr_sv(); p < konec && p < est_znach; p += 2) {
+        if (Dat(static_cast<uint32_t>(p)) == konec_bloka) {
+            ind.zakr_sv_celikom = true;
+            return;
+        }
+        if (p + 1 >= est_znach) break;
+        ind.zakr_sv.push_back({Dat(static_cast<uint32_t>(p)), Dat(static_cast<uint32_t>(p + 1))});
+    }
+    ind.zakr_sv.clear();
+}
+
 /** How many sections and line sections have a whole record: the checks of Zapis_Pereg and of the topology
  *  queries, made once. */
 void Stroim_Predeli(TIndeks_Linii &ind)
@@ -242,6 +259,7 @@ void Postroenie_Indeksa()
     for (int b = 0; b < kol_blokov; ++b) ind.konci[static_cast<size_t>(b)] = Vich_Konec_Bloka(static_cast<Blok>(b));
     Stroim_Indeks_Put(ind);
     Stroim_Predeli(ind);
+    Stroim_Zakr_Sv(ind);
     ind.est = true;
     indeks_linii = std::move(ind);
 }

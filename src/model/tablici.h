@@ -67,11 +67,22 @@ struct TIndeks_Linii {
     int predel_sl_sekz = 0;
     /** Line sections 1 .. predel_pereg - 1 have their whole record in Data_Graph_Peregon, before its end marker. */
     int predel_pereg = 0;
+    /** The pairs of Data_Zakr_Sv (signal lamp, section) before its end marker, every one whole within the values;
+     *  zakr_sv_celikom is false when the walk would not end at the marker so (then the pairs are walked). */
+    std::vector<std::pair<uint16_t, uint16_t>> zakr_sv;
+    bool zakr_sv_celikom = false;
     /** The walk over Data_Put ends at its end marker. When it does not (the block's end or the end of the values
      *  comes first), a question that the records before cannot answer is put to the walk, which reports it. */
     bool put_celikom = false;
 };
 extern TIndeks_Linii indeks_linii;
+
+/** The pairs of Data_Zakr_Sv from the line's index, or null when they must be walked in place (the index not
+ *  built, or a block the index could not take whole: the walk then reports the fault as it meets it). */
+inline const std::vector<std::pair<uint16_t, uint16_t>> *Pari_Zakr_Sv()
+{
+    return indeks_linii.est && indeks_linii.zakr_sv_celikom ? &indeks_linii.zakr_sv : nullptr;
+}
 
 /** Builds indeks_linii from the values, the block starts and kol_znach as they stand. Reports nothing: a fault
  *  of the data is reported by the query that meets it, as the walk would. */

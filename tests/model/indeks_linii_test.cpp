@@ -114,6 +114,13 @@ int Sravnit_So_Prohodom(const std::string &liniya)
             EXPECT_EQ(Otvet([&] { return Vich_Sv_Sekz(s, d); }), Otvet([&] { return Svetofor_Prohodom(s, d); }))
                 << "section " << s << " direction " << d;
     }
+    // The signals to close: the pairs the walk meets, in its order.
+    std::vector<std::pair<uint16_t, uint16_t>> zakr;
+    Prohod_Bloka(Blok::Zakr_Sv, nach_data_zakr_sv(), 2, "", [&](uint32_t p) { zakr.push_back({Dat(p), Dat(p + 1)}); });
+    EXPECT_NE(Pari_Zakr_Sv(), nullptr);
+    if (Pari_Zakr_Sv()) {
+        EXPECT_EQ(*Pari_Zakr_Sv(), zakr);
+    }
     for (int k = -1; k <= static_cast<int>(Pereg.Count()) + 2; ++k)
         EXPECT_EQ(Otvet([&] { return Zapis_Pereg(k); }), Otvet([&] { return Pereg_Prohodom(k); })) << "line section " << k;
     // Every station and track the block names, each track of a station also asked of its neighbours.
@@ -215,6 +222,18 @@ TEST_F(Indeks_Linii, RecordsCutShortAreErrorsAsBefore)
     EXPECT_EQ(Zapis_Pereg(2), nach_data_graph_peregon() + 12);
     EXPECT_EQ(Otvet([] { return Zapis_Pereg(3); }), QStringLiteral("ошибка: п/п Zapis_Pereg - неверный номер перегона 3"));
     Sravnit_So_Prohodom("cut short");
+}
+
+/** A block of signals to close without its end marker is left to the walk, which reports it every time. */
+TEST_F(Indeks_Linii, SignalsToCloseWithoutTheirEndMarkerAreWalked)
+{
+    ASSERT_TRUE(Zagruzit(Zamenit_Blok(Tekst_Fixturi(), "Data_Zakr_Sv", "40,1\n41,2\n"))) << soobsh.soobsh.join('\n').toStdString();
+    EXPECT_EQ(Pari_Zakr_Sv(), nullptr);
+    EXPECT_EQ(Otvet([] {
+                  Prohod_Bloka(Blok::Zakr_Sv, nach_data_zakr_sv(), 2, "Kontrol_Marsh", [](uint32_t) {});
+                  return 0;
+              }),
+              QStringLiteral("ошибка: п/п Kontrol_Marsh - не найден конец блока данных Data_Zakr_Sv"));
 }
 
 /** Before the tables are built (values laid out by hand, or a line still being checked) the queries answer from
