@@ -67,6 +67,9 @@ struct TRec_Poezd {
     /** Fault boxes of the movement step already shown for a condition that still holds (bits), so that one
      *  fault is shown once, not in every second; not part of the saved record. */
     uint8_t pokazano = 0;
+    /** 1 while the driver is stopping for the passenger stopping point ahead, from the second he decided to until
+     *  the train stands; not part of the saved record (a restored train decides again). */
+    uint8_t ostanovka = 0;
 
     // The dynamics of one train (traffic/dinamika.cpp).
 

@@ -147,7 +147,8 @@ bool Dvizhenie_Vpered(TRec_Poezd &p, int &st, int &tr)
         p.rasst_hv = static_cast<uint16_t>(p.rasst_hv - hod);
     }
 
-    p.do_ost = Slovo16(p.do_ost - hod);
+    // A stopping point reached while still moving stays a stop to make (1 dm ahead) until the train stands.
+    if (p.do_ost > 0) p.do_ost = Slovo16(std::max(p.do_ost - hod, 1));
     Sdvig_Km(p, p.napr == 0 ? hod : -hod);
     return true;
 }

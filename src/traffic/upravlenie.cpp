@@ -138,6 +138,23 @@ void Skan_Ogranichenii(TRec_Poezd &p, TReshenie &w, int S, int D)
     }
 }
 
+/** Step 7: the passenger stopping point do_ost ahead, T being the projected travel. Once the driver has decided
+ *  to stop for it he goes on stopping until the train stands: weighed afresh each second, the braking distance of
+ *  the slowed train falls below the distance left and the brake would be released at the threshold, one second
+ *  braking and the next not, and the train would run through. A point already passed (1 dm left, the projection
+ *  of an accelerating train having been short) is a stop as soon as the train can make it. */
+void Ostanovka(TRec_Poezd &p, TReshenie &w, int T)
+{
+    const int d = p.do_ost - T;
+    w(0, d);
+    if (p.skorost > 0 && p.Vich_Rasst_Torm(w.v, 0) >= d - p.zapas_rasst * 10) p.ostanovka = 1;
+    if (p.ostanovka) {
+        w.uskorenie = -1;
+        w.ogr_cel = 0;
+        w.prichina = 2;
+    }
+}
+
 /** Sets the target at limit o less its margin. */
 void Cel(TRec_Poezd &p, int o)
 {
@@ -285,7 +302,8 @@ int Upravlenie_Poezdom(TRec_Poezd &p, int svetofor)
         Skan_Signalov(p, w, S, D, max_skorost);
         Skan_Ogranichenii(p, w, S, D);
     }
-    if (p.do_ost > 0) w(0, p.do_ost - T);
+    if (p.do_ost == 0 || p.skorost == 0) p.ostanovka = 0;
+    if (p.do_ost > 0) Ostanovka(p, w, T);
 
     Reshit(p, w, svetofor, max_skorost, max2);
     Vich_Uskor(p, w.v, max2);

@@ -12,12 +12,13 @@
 #include "model/tablici.h"
 #include "model/topologiya.h"
 #include "platform/sys/sistema.h"
+#include "model/normativ.h"
 #include "traffic/dvizhenie.h"
 #include "traffic/plan.h"
 
-
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstdio>
 
 namespace pult::avto {
 
@@ -361,6 +362,8 @@ void TAvtopilot::Sekundi(int64_t n)
 
 void TAvtopilot::Uchet_Poezdov()
 {
+    const size_t den = static_cast<size_t>((sekunda_ - 1) / 86400);
+    if (vishlo_za_sutki.size() <= den) vishlo_za_sutki.resize(den + 1, 0);
     std::map<uint32_t, int> seichas;
     for (size_t i = 0; i < Poezd.Count(); ++i) {
         const TRec_Poezd *p = Poezd.GetItem(i);
@@ -376,14 +379,44 @@ void TAvtopilot::Uchet_Poezdov()
             const int st = Vich_Stanz_Put(p->sekz_gol, 1);
             if (st > 0) ostanovki_pass.insert(st);
         }
+        static const int sled = qEnvironmentVariableIntValue("PULT_SLED");
+        if (sled != 0 && p->nom_poezd == sled)
+            std::printf("SLED %02d:%02d:%02d sek %d rg %d st %d v %d usk %d cel %d do_ost %d zr %d zs %d sv %d stoy %d/%d\n", tek_chas, tek_min, tek_sek, p->sekz_gol, p->rasst_gol,
+                        Vich_Stanz_Put(p->sekz_gol, 1), p->skorost, p->uskor, p->skor_cel, p->do_ost, p->zapas_rasst, p->zapas_skor, p->Vich_Svetofor(p->sekz_gol), p->stoyanka, p->tr_stoyanka);
+        if (p->vid_sostav == 2) {
+            const int st = Vich_Stanz_Put(p->sekz_gol, 1);
+            if (vizit_[p->id].stanz != st) {
+                Konec_Vizita(p->id, p->nom_poezd);
+                vizit_[p->id].stanz = st;
+            }
+            if (st > 0 && p->skorost == 0) vizit_[p->id].stoyal = true;
+        }
     }
     for (const auto &[id, hv] : na_linii_)
         if (!seichas.count(id)) {
             ++vishlo;
+            ++vishlo_za_sutki[den];
             vihodi.insert(hv);
+            Konec_Vizita(id, nomera_[id]);
+            vizit_.erase(id);
             nomera_.erase(id);
         }
     na_linii_ = std::move(seichas);
+}
+
+void TAvtopilot::Konec_Vizita(uint32_t id, int nom)
+{
+    auto it = vizit_.find(id);
+    if (it == vizit_.end()) return;
+    const TVizit v = it->second;
+    it->second = TVizit{};
+    if (v.stanz < 2 || v.stanz > 11) return;
+    const int64_t nit = Find_Nit(2, nom);
+    const int64_t troika = nit < 0 ? -1 : Find_Troika(static_cast<uint32_t>(nit), v.stanz);
+    if (troika < 0 || Dat(static_cast<uint32_t>(troika) + 1) == 0) return; // the thread passes there
+    ++ostanovok_nado;
+    if (v.stoyal) ++ostanovok_sdelano;
+    else propuski << QStringLiteral("%1 at %2, %3:%4").arg(nom).arg(v.stanz).arg(tek_chas).arg(tek_min, 2, 10, QLatin1Char('0'));
 }
 
 void TAvtopilot::Otmena_Zaprosov()
@@ -565,12 +598,13 @@ QString TAvtopilot::Opisanie() const
 QStringList TAvtopilot::Oshibki_Poezdov() const
 {
     QStringList r;
-    for (const QString &o : porti.okna)
-        for (const char *t : oshibki)
-            if (o.contains(QString::fromUtf8(t))) {
-                r << o;
-                break;
-            }
+    for (const QString &o : porti.okna) {
+        // Every box the program captions as an error is a fault of its own, whatever it says.
+        const QString zagolovok = o.section(QStringLiteral(": "), 0, 0);
+        bool oshibka = zagolovok.contains(QStringLiteral("шибка")) || zagolovok == QStringLiteral("Error");
+        for (const char *t : oshibki) oshibka = oshibka || o.contains(QString::fromUtf8(t));
+        if (oshibka) r << o;
+    }
     return r;
 }
 

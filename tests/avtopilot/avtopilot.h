@@ -46,6 +46,10 @@ public:
     QSet<int> vihodi;         ///< exit sections trains left by
     QSet<uint32_t> vozvrati;  ///< return trains queued after their predecessor left
     QSet<int> ostanovki_pass; ///< stations where a passenger train stood with a stopping point ahead of it set
+    int ostanovok_nado = 0;    ///< passenger stops of a thread at stations 2..11 that trains went through
+    int ostanovok_sdelano = 0; ///< those at which the train came to a stand
+    QStringList propuski;      ///< every stop missed: "number at station, hh:mm"
+    std::vector<int> vishlo_za_sutki; ///< trains that left in each simulated day of the run
 
     /** Loads data.dat of the folder as the program does and plugs every per-step routine in; the clock at
      *  hh:00 on day den of month mes, the simulation running, the generator seeded with zerno. False (with the
@@ -55,7 +59,8 @@ public:
     void Sekunda();
     /** Runs n simulated seconds. */
     void Sekundi(int64_t n);
-    /** The boxes whose text contains any of the train faults that must never appear. */
+    /** The boxes a run must never meet: every box captioned as an error, and every one whose text names a train
+     *  fault. */
     QStringList Oshibki_Poezdov() const;
     /** Where every train stands and what the task slots hold, one a line: what a stalled run is read from. */
     QString Opisanie() const;
@@ -64,11 +69,19 @@ private:
     std::vector<TMarsh> marsh_;
     std::map<uint32_t, int> na_linii_;        ///< trains on the line by id: their tail's section last seen
     std::map<uint32_t, int> nomera_;          ///< their numbers
+    /** A passenger train's head on a station's tracks: the station, and whether it has stood there. */
+    struct TVizit {
+        int stanz = 0;
+        bool stoyal = false;
+    };
+    std::map<uint32_t, TVizit> vizit_;
     std::map<QString, int64_t> sdelano_;      ///< actions already taken, with the second they were taken
     int64_t sekunda_ = 0;
 
     void Chitat_Marshruti();
     void Uchet_Poezdov();
+    /** Closes the visit of passenger train id (number nom) to a station: counts a stop of its thread there. */
+    void Konec_Vizita(uint32_t id, int nom);
     void Marshruti_Dispetchera();
     /** Takes back a route request that waits: a departure towards a train now coming, or any after 3 minutes. */
     void Otmena_Zaprosov();

@@ -43,6 +43,16 @@ TEST(Progon, HoursOfTrafficWithoutATrainFault)
     if (chasov >= 48) {
         EXPECT_GE(a.oborotov, 1) << a.Opisanie().toStdString();
     }
+    // Every passenger train whose thread stops at a station of the line came to a stand there.
+    EXPECT_GT(a.ostanovok_nado, 0);
+    EXPECT_EQ(a.ostanovok_sdelano, a.ostanovok_nado) << a.propuski.join(QLatin1Char('\n')).toStdString();
+    // The traffic flows all the time: every whole simulated day sees at least 30 trains leave.
+    for (size_t den = 0; den < a.vishlo_za_sutki.size() && den < static_cast<size_t>(chasov / 24); ++den)
+        EXPECT_GE(a.vishlo_za_sutki[den], 30) << "day " << den + 1 << "\n" << a.Opisanie().toStdString();
+    QStringList za_sutki;
+    for (int n : a.vishlo_za_sutki) za_sutki << QString::number(n);
+    std::printf("passenger stops: made %d of %d\n", a.ostanovok_sdelano, a.ostanovok_nado);
+    std::printf("trains left per day: %s\n", qPrintable(za_sutki.join(QLatin1Char(' '))));
     QStringList vihodi;
     for (int s : a.vihodi) vihodi << QString::number(s);
     vihodi.sort();

@@ -162,5 +162,54 @@ TEST_F(Upravlenie, ProjectionWithoutAJerkEnds)
     SUCCEED();
 }
 
+// A passenger train comes to a stand at its stopping point on track I of station 2 (section 5, 850 m; the point
+// 600 m into it, where the head is 250 m from the track's end), whatever it was doing when the point came in
+// range: cruising, accelerating towards a higher speed, creeping, or too close to stop short of it. The stop is
+// never given up once begun (the target stays 0 until the train stands), a train that cannot stop in time stops as
+// soon as it can after the point, on the track, and that stand is a stop at the station: its arrival report is
+// scheduled.
+TEST_F(Upravlenie, PassengerTrainAlwaysStandsAtItsStoppingPoint)
+{
+    constexpr int tochka = 2500; // rasst_gol in section 5 at the point
+    const struct {
+        const char *chto;
+        int sekz, rg, skorost, uskor, do_ost;
+        bool do_tochki; // it can stop short of the point: it stands at most 120 m before it
+    } sluchai[] = {
+        {"cruising at 60 km/h 2.8 km before the point", 1, 10000, 167, 0, 10000 + 12000 + 500 + 6000, true},
+        {"accelerating from 36 km/h towards 60", 2, 6000, 100, 20, 6000 + 500 + 6000, true},
+        {"accelerating gently from 22 km/h", 2, 11000, 60, 10, 11000 + 500 + 6000, true},
+        {"accelerating hard from 40 km/h", 2, 9000, 110, 28, 9000 + 500 + 6000, true},
+        {"creeping at 11 km/h", 5, 3500, 30, 0, 1000, true},
+        {"36 km/h and 50 m before it: cannot stop short", 5, 8000, 100, 0, 500, false},
+        {"already past it while moving", 5, 8000, 30, 0, 1, false},
+    };
+    for (const auto &c : sluchai) {
+        Nachat({});
+        TRec_Poezd &p = Poezd_Na(2, 1, c.sekz, c.rg, 2000, c.skorost, 6007);
+        p.uskor = static_cast<uint8_t>(c.uskor);
+        p.skor_cel = static_cast<uint8_t>(c.skorost);
+        p.do_ost = static_cast<uint16_t>(c.do_ost);
+        Lampa(24, 3);
+        Lampa(25, 3);
+        bool ostanovka = false, otkaz = false;
+        for (int t = 0; t < 600 && !(p.skorost == 0 && p.stoyanka > 0); ++t) {
+            Sekundi(1);
+            if (p.skorost > 0 && p.skor_cel == 0) ostanovka = true;
+            else if (ostanovka && p.skorost > 0) otkaz = true;
+        }
+        EXPECT_EQ(p.skorost, 0) << c.chto;
+        EXPECT_FALSE(otkaz) << c.chto << ": the target rose again before the stand";
+        EXPECT_EQ(p.sekz_gol, 5) << c.chto;
+        if (c.do_tochki) {
+            EXPECT_GE(p.rasst_gol, tochka) << c.chto;
+            EXPECT_LE(p.rasst_gol, tochka + 1200) << c.chto;
+        }
+        EXPECT_GT(p.doklad_schet, 0) << c.chto;
+        EXPECT_EQ(p.doklad_vid, 0) << c.chto;
+        Poezd.Clear();
+    }
+}
+
 } // namespace
 } // namespace pult::test
