@@ -37,11 +37,11 @@ struct TZolotoi {
 // left as the allocator gave them (a run under a memory checker reports them) and which are now zero.
 const TZolotoi zolotie[] = {
     {"GID_5.bmp", "7118f4cebfee7b41121f6f0b5094ec0e"},
-    {"GID.bmp", "ade89a62815456fab447b03d9fc957c4"},
+    {"GID.bmp", "12eaf86e06c7540333be9f957365ee82"},
     {"PGD.bmp", "c5618bb9b6891aedba9e8dd764270343"},
     {"GDP.bmp", "babd672ae2e523935991ed84d2fb1cda"},
-    {"Speed_5.bmp", "4cbf3a8988677e2ba894258b20467adb"},
-    {"Speed.bmp", "e5f14b16dda823c5d020653d4ee41f84"},
+    {"Speed_5.bmp", "8721864197211fe6a5be6b5467cc9304"},
+    {"Speed.bmp", "63b1f24aacaef5ec04bcbfd63be00a92"},
 };
 
 /** Ten hours of the bundled line from 00:00 on 1 March with the graphs plotted, a forecast line drawn and partly
