@@ -13,6 +13,8 @@ string(REPLACE "\n1114, 322, 0, 0   ;" "\n1214, 322, 0, 0   ;" dat "${dat}")
 # diverging switch at 60 km/h, exit S313 too short for the longest train, freight train 2003 a light engine
 string(REPLACE "\n0, 323, 0, 0, 0, 0, 2400, 0, 755, 0, 70, 70, 0   ;" "\n0, 323, 0, 0, 0, 0, 2400, 0, 0, 0, 60, 60, 0   ;" dat "${dat}")
 string(REPLACE "\n740, 2003, 1, 0, 1, 19, 4, 0, 0, 0   ;" "\n740, 2003, 1, 0, 1, 19, 3, 0, 0, 0   ;" dat "${dat}")
+# Н-Вартовск-II's arrival route 11-21 ending in the neck's switch section, short of the track
+string(REPLACE "\n11, 21, 8, 2, 18, 34, 7, 1, 2, 0   ;" "\n11, 21, 8, 2, 18, 20, 7, 1, 2, 0   ;" dat "${dat}")
 string(REPLACE "\n1, 1, 19, 1   ;" "\n1, 1, 19, 2   ;" dat "${dat}")
 string(REPLACE "\n1845, 6004, 2, 0, 12, 1, 6, 0, 0, 1, 1, 131   ;" "\n1845, 6004, 2, 0, 12, 1, 6, 0, 0, 1, 1, 31   ;" dat "${dat}")
 string(REPLACE "\n20, 215, 216, 0, 213, 0, 60, 120, 0, 0, 60, 60, 40   ;" "\n20, 215, 216, 0, 213, 0, 60, 120, 0, 0, 60, 60, 60   ;" dat "${dat}")
@@ -34,7 +36,7 @@ foreach(nado "FAIL T6: section 1 word 6 = 1001" "FAIL K2: e1(S1)" "FAIL D1: task
              "FAIL L4: exit section 313 shorter than 1500 m" "FAIL K4: stopping points of stations 2 and 3"
              "FAIL V3: section 215: a throat at 80 km/h" "FAIL K5: station-7 track section"
              "FAIL L10: block section 342, direction 1: entered from block section 322 over 323, 324, 325"
-             "FAIL P8: train 2003: composition code 3")
+             "FAIL P8: train 2003: composition code 3" "FAIL L10: station 2 route 11->21 ends at 20 short of the next block")
   string(FIND "${out}" "${nado}" i)
   if(i LESS 0)
     message(FATAL_ERROR "linecheck did not report \"${nado}\":\n${out}")

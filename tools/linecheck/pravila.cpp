@@ -676,6 +676,20 @@ void Prov_Bloki()
             }
         }
     }
+    // a signal at a block section's end opens for a train route only when all the route's sections were free:
+    // so every train route runs on at least to the next block section, testing the way into it
+    for (const auto &z : marsh[0]) {
+        bool do_bloka = false;
+        for (int s : z.put) {
+            if (s == 0) break;
+            if (blok(s)) {
+                do_bloka = true;
+                break;
+            }
+        }
+        P(!blok(z.podhod) || do_bloka, "L10", QStringLiteral("station %1 route %2->%3 ends at %4 short of the next block "
+          "section, which a train from its signal then enters untested").arg(z.st).arg(z.k1).arg(z.k2).arg(z.posl));
+    }
 }
 
 // ---- speed limits --------------------------------------------------------------------------------
