@@ -11,8 +11,11 @@ namespace pult {
 
 namespace {
 
-constexpr int sek_reakcii = 2;   ///< seconds a driver may run on before his next worked second sees the stop
+constexpr int sek_reakcii = 2;   ///< worked seconds a driver may run on before he acts on a stop ahead
 constexpr uint8_t tormoz = 128;  ///< uskor from here up is braking
+
+/** round(x / 10 + 0.01): one second's change of speed at an acceleration of x cm/s². */
+int Izmen(int x) { return static_cast<int>(Okrugl(x / 10.0 + 0.01)); }
 
 } // namespace
 
@@ -20,14 +23,21 @@ int Vich_Put_Ostanovki(const TRec_Poezd &p)
 {
     int v = p.skorost;
     if (v == 0) return 0;
-    int put = sek_reakcii * v;
-    // An accelerating train first winds its acceleration down by d_usk a second and gains speed meanwhile.
-    if (p.uskor > 0 && p.uskor < tormoz) {
-        const int du = std::max<int>(p.d_usk, 1);
-        for (int a = p.uskor, n = 0; a > 0 && n < max_proekcii; ++n, a -= du) {
-            put += v;
-            v += static_cast<int>(Okrugl(a / 10.0 + 0.01));
+    const int du = std::max<int>(p.d_usk, 1); // a rate of 0 would never wind the acceleration down
+    int a = p.uskor < tormoz ? p.uskor : 0;
+    int put = 0;
+    // Until the driver acts, an accelerating train goes on gaining acceleration and speed; then it winds its
+    // acceleration down by d_usk a second, still gaining speed, and only then brakes.
+    for (int s = 0; s < sek_reakcii; ++s) {
+        put += v;
+        if (a > 0) {
+            a = std::min(a + du, std::max<int>(a, p.max_usk * 10));
+            v += Izmen(a);
         }
+    }
+    for (int n = 0; a > 0 && n < max_proekcii; ++n, a -= du) {
+        put += v;
+        v += Izmen(a);
     }
     // A train already braking has a rate above the braking's first one: braking from the start is the longer.
     return put + p.Vich_Rasst_Torm(v, 0);
