@@ -216,6 +216,18 @@ bool Podhod_Zanyat(const TRec_Zapros_Marsh &z)
     return m.gotov_tip == Zapros::Poezdnoi && Find_Gotov(m) && Poezd_Na_Podhode();
 }
 
+/** True when section s is the switch section of a switch of the route at ind_marsh that no longer lies as the route
+ *  needs (thrown behind a train that has passed it): a walk along the route that goes on from s leaves the route,
+ *  into sections other routes may hold. */
+bool Uhodit_S_Marshruta(int s)
+{
+    const TRec_Data_Str *z = Find_Data_Str(s);
+    if (!z) return false;
+    bool protiv = false;
+    Dlya_Strelok([&](int n, int p) { protiv = protiv || (n == z->nom_str && Strel.Item(static_cast<size_t>(n)).polojenie != p); });
+    return protiv;
+}
+
 /** Type 7: the sections still locked are released and the set route dropped. A train route that a train has
  *  entered keeps the sections ahead of the train: they are its path, released by the train as it runs through
  *  them, and the route stays for the supervision to drop once none is locked. Freed in front of a moving train,
@@ -234,7 +246,8 @@ Ishod Osvobodit_Marsh(TRec_Zapros_Marsh &z)
                     return false;
                 }
                 if (Sost(s) == 4) Ust_Sekz(s, 0);
-                return true;
+                // Beyond a switch thrown since, the sections are not this route's: another route's are never freed.
+                return !Uhodit_S_Marshruta(s);
             });
         });
     }

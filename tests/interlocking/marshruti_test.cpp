@@ -365,6 +365,32 @@ TEST_F(Marshruti, ApproachLockingEndsAfterTheTimeRelease)
     EXPECT_EQ(kol_zapros_marsh, 0);
 }
 
+// Found by the random run (seed 187, station 2 at 10:30): a train ran through route 11-25 and on into its exit
+// route; a switch of the first route was thrown behind the train, the first route's cancel walked on along the
+// switch into the exit route and freed a section the exit route held locked in front of the train, and a third
+// route's switch was thrown there. The release walk stops where a switch of its route no longer lies for it.
+TEST_F(Marshruti, ReleaseOfARouteWhoseSwitchWasThrownBehindItsTrainFreesNoOtherRoutesSections)
+{
+    Per(2).napr_ab = 1;
+    Komanda(2, 11, 21); // into track I over switch 1 (section 3)
+    Shagi(30);
+    Komanda(2, 32, 41); // out of track 2 over switch 2 (section 4)
+    Shagi(80);
+    ASSERT_EQ(kol_marsh_gotov, 2);
+    ASSERT_EQ(Sekz(4), 4);
+    ASSERT_EQ(Lampa(F::sv_vih_v_2), 3);
+    Ust(3, 1); // a train runs into track I
+    Shagi(1);
+    Ust(3, 0);
+    Ust(5, 1);
+    Str(1).polojenie = 1; // section 3 is free: switch 1 thrown behind the train, to track 2
+    Komanda(2, 11, 21, 31);
+    Shagi(80);
+    EXPECT_EQ(Sekz(4), 4) << "the exit route's section stays locked";
+    EXPECT_EQ(Lampa(F::sv_vih_v_2), 3);
+    EXPECT_EQ(Sekz(5), 1);
+}
+
 TEST_F(Marshruti, CancellingAPendingRouteWithdrawsItAndItsThrowAfterThreeSeconds)
 {
     Komanda(2, 11, 22);
