@@ -258,6 +258,7 @@ void Postroenie_Indeksa()
     TIndeks_Linii ind;
     for (int b = 0; b < kol_blokov; ++b) ind.konci[static_cast<size_t>(b)] = Vich_Konec_Bloka(static_cast<Blok>(b));
     Stroim_Indeks_Put(ind);
+    if (ind.put_celikom && mas_dat.size() > 3 && ind.stanz_put.size() < Zagolovok(3)) ind.stanz_put.resize(Zagolovok(3));
     Stroim_Predeli(ind);
     Stroim_Zakr_Sv(ind);
     ind.est = true;

@@ -59,7 +59,9 @@ struct TStanz_Put {
 struct TIndeks_Linii {
     bool est = false;                           ///< built from the values as they stand
     std::array<uint32_t, kol_blokov> konci{};   ///< the first index past every block
-    std::vector<TStanz_Put> stanz_put;          ///< by section number (word 0), up to the highest listed
+    /** By section number (word 0): up to the highest listed, and, when the walk ends at its marker, to header
+     *  value 3 at least, so that a section of the line that is no station track is answered here too. */
+    std::vector<TStanz_Put> stanz_put;
     /** (station code << 16 | track number) of every Data_Put record, class 4 included, with the section of the
      *  first record that has them; sorted by the key. */
     std::vector<std::pair<uint32_t, uint16_t>> sekz_puti;

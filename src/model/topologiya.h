@@ -38,8 +38,11 @@ int Vich_Stanz_Put_Bez_Indeksa(int s, int rezhim);
 inline int Vich_Stanz_Put(int s, int rezhim)
 {
     const std::vector<TStanz_Put> &t = indeks_linii.stanz_put; // empty until the index is built
-    if (s >= 0 && static_cast<size_t>(s) < t.size() && t[static_cast<size_t>(s)].est) [[likely]]
-        return rezhim == 1 ? t[static_cast<size_t>(s)].stanz : t[static_cast<size_t>(s)].put;
+    if (s >= 0 && static_cast<size_t>(s) < t.size()) [[likely]] {
+        const TStanz_Put &sp = t[static_cast<size_t>(s)];
+        if (sp.est) return rezhim == 1 ? sp.stanz : sp.put;
+        if (indeks_linii.put_celikom) return 0;
+    }
     return Vich_Stanz_Put_Bez_Indeksa(s, rezhim);
 }
 
