@@ -18,13 +18,15 @@
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <cstdio>
 
 namespace pult::avto {
 
 namespace {
 
 constexpr int stanz_ingu = 13;          ///< the passing loop worked on its own
+constexpr int stanz_uzla = 7;           ///< the junction where the branch joins
+constexpr int put1_ingu = 322;          ///< Ингуягун's track I, where even trains leave the line
+constexpr int put2_ingu = 321;          ///< its track 2
 constexpr int predel_vpered = 200;      ///< sections looked ahead for the next station
 constexpr int rasst_zadaniya = 60000;   ///< dm: an arrival task is given this near the station
 
@@ -56,16 +58,6 @@ bool Est_Marsh_Ot(int st, int a)
     return false;
 }
 
-/** True when a train of the other direction than napr stands on a track of station st. */
-bool Est_Vstrechny(int st, int napr)
-{
-    for (size_t i = 0; st > 0 && i < Poezd.Count(); ++i) {
-        const TRec_Poezd *q = Poezd.GetItem(i);
-        if (q && q->vid_sostav != 0 && q->napr != napr && Vich_Stanz_Put(q->sekz_gol, 1) == st) return true;
-    }
-    return false;
-}
-
 /** True when no train of the other direction is on the way from section s in direction napr to the next
  *  station's tracks. */
 bool Liniya_Svobodna(int s, int napr)
@@ -92,46 +84,122 @@ bool Liniya_Vperedi_Svobodna(const TRec_Poezd &p)
 bool Put_V_Zadanii(int st, int put);
 int Stanz_Za_Peregonom(int s, int napr);
 
-/** The number of free receiving tracks of station st: free sections that no task of the station names. */
-int Svobodnih_Putei(int st)
+bool Na_Sever(const TRec_Poezd &p) { return p.stanz_naznach >= 13 && p.stanz_naznach <= 18; }
+bool S_Severa(const TRec_Poezd &p) { return p.stanz_formir >= 13 && p.stanz_formir <= 18; }
+
+/** The station train p comes to next when it leaves station st: the line runs 1 .. 12 for odd trains, the branch
+ *  from Ингуягун (13) joins at Ульт-Ягун (7), and an even train bound for the north turns there onto the branch; 0
+ *  beyond the line's ends. */
+int Stanz_Dalee(int st, const TRec_Poezd &p)
+{
+    if (p.napr == 1) return st == stanz_ingu ? stanz_uzla : st >= 1 && st < 12 ? st + 1 : 0;
+    if (st == stanz_ingu || st <= 1) return 0;
+    return st == stanz_uzla && Na_Sever(p) ? stanz_ingu : st - 1;
+}
+
+/** The station train p comes to st from (0 from beyond the line's ends). */
+int Stanz_Otkuda(int st, const TRec_Poezd &p)
+{
+    if (p.napr == 0) return st == stanz_ingu ? stanz_uzla : st >= 1 && st < 12 ? st + 1 : 0;
+    if (st == stanz_ingu || st <= 1) return 0;
+    return st == stanz_uzla && S_Severa(p) ? stanz_ingu : st - 1;
+}
+
+/** True when train p, standing on a track of station st, has been given its way out: the route ahead of it is
+ *  set, a route request from its track waits, or a duty officer holds its departure with the permission given. */
+bool Otpravlen(const TRec_Poezd &p, int st)
+{
+    // The exit signal in front of it open (a section locked ahead may be another train's route into the station).
+    if (Vich_Sv_Sekz(p.sekz_gol, p.napr) != 0 && Prov_Sv_Otkr(p.sekz_gol, p.napr)) return true;
+    if (!Dsp(st)) {
+        auto s_puti = [&](int nach) {
+            return (nach / 10 == 2 || nach / 10 == 3) && ((nach / 10) & 1) == p.napr && Vspom2(st, nach % 10) == p.sekz_gol;
+        };
+        for (int k = 0; k < kol_zapros_marsh; ++k) {
+            const TRec_Zapros_Marsh &z = zapros_marsh[static_cast<size_t>(k)];
+            if (z.zapr_stanz == st && z.zapr_tip == Zapros::Poezdnoi && s_puti(z.zapr_nach)) return true;
+        }
+        for (int k = 0; k < kol_marsh_gotov; ++k) {
+            const TRec_Marsh_Gotov &g = marsh_gotov[static_cast<size_t>(k)];
+            if (g.gotov_stanz == st && g.gotov_tip == 2 && s_puti(g.gotov_nach)) return true;
+        }
+        return false;
+    }
+    const int put = Vich_Stanz_Put(p.sekz_gol, 0);
+    const TRec_Stanz *s = Stanz.GetItem(static_cast<size_t>(st));
+    const bool razresheno = s && (p.napr == 0 ? s->razr_ch : s->razr_n) != 0;
+    for (size_t i = 0; razresheno && i < Zadan_DSP.Count(); ++i) {
+        const TRec_Zadan_DSP *z = Zadan_DSP.GetItem(i);
+        if (z && z->gorl_stanz == st && z->zadan_put == put && z->zadan_chet == p.napr && z->gorl_chet == p.napr) return true;
+    }
+    return false;
+}
+
+int Stanz_Vperedi(const TRec_Poezd &p, int &rasst);
+
+/** The station whose track train p holds or will need next: the one it stands at until it is given its way out,
+ *  then the next one; on the way, the one it runs to. */
+int Cel_Stanz(const TRec_Poezd &p)
+{
+    // Ингуягун's tracks are not station tracks of the line's data: a train standing on one is at Ингуягун.
+    if ((p.sekz_gol == put1_ingu || p.sekz_gol == put2_ingu) && p.skorost == 0) return stanz_ingu;
+    const int st = Vich_Stanz_Put(p.sekz_gol, 1);
+    if (st > 0) return Otpravlen(p, st) ? Stanz_Dalee(st, p) : st;
+    int rasst = 0;
+    return Stanz_Vperedi(p, rasst);
+}
+
+/** The tracks of station st that take trains. */
+int Putei_Stanz(int st)
 {
     if (st <= 0 || !nach_blokov[static_cast<int>(Blok::Put)].naiden) return 0;
     const uint32_t konec = Konec_Bloka(Blok::Put);
     int n = 0;
-    for (uint32_t z = nach_data_put(); z + 7 <= konec && Dat(z) != konec_bloka; z += 7) {
-        const int sekz = Dat(z), stanz = Dat(z + 3), put = Dat(z + 4), klass = Dat(z + 5);
-        if (stanz != st || put <= 0 || klass == 4 || sekz <= 0 || sekz >= kol_sekz) continue;
-        if (Sekz_Svobodna(sekz) && !Put_V_Zadanii(st, put)) ++n;
-    }
+    for (uint32_t z = nach_data_put(); z + 7 <= konec && Dat(z) != konec_bloka; z += 7)
+        if (Dat(z + 3) == st && Dat(z + 4) > 0 && Dat(z + 5) != 4 && Dat(z) > 0 && Dat(z) < kol_sekz) ++n;
     return n;
 }
 
-/** True when a train of direction napr on station track put_sekz may be sent on as a dispatcher sends trains on a single track:
- *  no train comes the other way between here and the next station, and that station still has a free track
- *  for it once the trains of its own direction already on the way have taken theirs. */
-bool Mozhno_Otpravit_S(int put_sekz, int napr)
+/** True when train p may be sent on from station st as a dispatcher sends trains on a single track. No train
+ *  comes the other way between st and the next station, and that station keeps a track for every train that
+ *  will need one there, from both sides: those on its tracks, those on their way to it and those given their way
+ *  out towards it. Trains of one direction never take its last track, so that a train of the other can always
+ *  come in and the two can pass; otherwise two loops filled from both sides, each waiting for the other, hold
+ *  every train between them for good. */
+bool Mozhno_Otpravit_S(const TRec_Poezd &p, int st)
 {
-    const int st = Vich_Stanz_Put(put_sekz, 1);
-    const int svoi = napr == 0 ? 2 : 1, vstrechny = napr == 0 ? 1 : 2;
-    int s = put_sekz, posl = s;
-    for (int k = 0; k < 20 && s != 0 && (Vich_Stanz_Put(s, 1) == st || k == 0); ++k) {
-        posl = s;
-        s = Vich_Sl_Sekz(s, napr, Gruppi::Na_Put1);
+    const int dalee = Stanz_Dalee(st, p);
+    if (dalee <= 0) return true; // off the line: the officers' own checks hold
+    // Ингуягун's two tracks are no receiving tracks of the line's data: track I takes an even train in and off
+    // the line, track 2 holds the trains placed there.
+    const int putei = dalee == stanz_ingu ? 2 : Putei_Stanz(dalee);
+    int vsego = 0, svoih = 0, na_vetku = 0;
+    // Trains for the branch leave the junction only between the trains Ингуягун sends on its own: a few of them
+    // waiting there would fill its tracks, and the branch's trains could then never come in to let them out.
+    const bool p_na_vetku = dalee == stanz_uzla && p.napr == 0 && Na_Sever(p);
+    for (size_t i = 0; i < Poezd.Count(); ++i) {
+        const TRec_Poezd *q = Poezd.GetItem(i);
+        if (!q || q->vid_sostav == 0 || q == &p) continue;
+        const int cel = Cel_Stanz(*q);
+        // Coming the other way on this line section, or given its way out towards it at the next station.
+        if (cel == st && q->napr != p.napr && Vich_Stanz_Put(q->sekz_gol, 1) != st && Stanz_Otkuda(st, *q) == dalee)
+            return false;
+        // A train given its way out still holds its track until it has gone: a request that is taken back, or a
+        // permission that runs out, leaves it there.
+        if (cel != dalee && Vich_Stanz_Put(q->sekz_gol, 1) != dalee && !(dalee == stanz_ingu && cel == stanz_ingu)) continue;
+        ++vsego;
+        if (q->napr == p.napr) ++svoih;
+        if (p_na_vetku && q->napr == 0 && Na_Sever(*q)) ++na_vetku;
     }
-    int v_puti = 0;
-    for (int k = 0; k < predel_vpered && s != 0 && Vich_Stanz_Put(s, 1) == 0; ++k) {
-        const int sost = sost_sekz[static_cast<size_t>(s)];
-        if (sost == vstrechny) return false;
-        if (sost == svoi && Poezd.Find_index_sekz_gol(s) >= 0) ++v_puti;
-        posl = s;
-        s = Vich_Sl_Sekz(s, napr, Gruppi::Na_Put1);
-    }
-    const int dalee = s != 0 ? Vich_Stanz_Put(s, 1) : Stanz_Za_Peregonom(posl, napr);
-    if (dalee <= 0 || dalee == st) return true; // an exit or a look that ends: the officers' own checks hold
-    return Svobodnih_Putei(dalee) > v_puti;
+    return vsego + 1 <= putei && svoih + 1 <= putei - 1 && na_vetku < 1;
 }
 
-bool Mozhno_Otpravit(const TRec_Poezd &p) { return Mozhno_Otpravit_S(p.sekz_gol, p.napr); }
+bool Mozhno_Otpravit(const TRec_Poezd &p)
+{
+    const int st = Vich_Stanz_Put(p.sekz_gol, 1);
+    int rasst = 0;
+    return Mozhno_Otpravit_S(p, st > 0 ? st : Stanz_Vperedi(p, rasst));
+}
 
 void Komanda(int st, int a, int b)
 {
@@ -228,16 +296,20 @@ bool Priem_Na_Put(int st, int put)
 /** A free receiving track of station st for a train of kind vid, chosen as a dispatcher does it: from the
  *  station's track records and the section states, none that a task of the station already names. The duty
  *  officers' own search answers only for the stations that place trains (1, 7, 12); 0 when none is free. */
-int Svob_Put_Priema(int st, int vid)
+int Svob_Put_Priema(int st, const TRec_Poezd &p)
 {
-    if (st == 1 || st == 7 || st == 12) return Find_Svob_Put(st, vid, Filtr_Put::Vse);
+    const int vid = p.vid_sostav;
+    // At the junction an even train bound for the north is taken in only on an odd track, from which the
+    // branch's throat can be laid: the officer refuses any other.
+    const bool na_vetku = st == stanz_uzla && p.napr == 0 && Na_Sever(p);
+    if (st == 1 || st == 12) return Find_Svob_Put(st, vid, Filtr_Put::Vse);
     if (!nach_blokov[static_cast<int>(Blok::Put)].naiden) return 0;
     const uint32_t konec = Konec_Bloka(Blok::Put);
     constexpr uint32_t dlina_zap = 7; // words per track record
     int vibor = 0;
     for (uint32_t z = nach_data_put(); z + dlina_zap <= konec && Dat(z) != konec_bloka; z += dlina_zap) {
         const int sekz = Dat(z), stanz = Dat(z + 3), put = Dat(z + 4), klass = Dat(z + 5);
-        if (stanz != st || put <= 0 || put >= 100 || klass == 4) continue;
+        if (stanz != st || put <= 0 || put >= 100 || klass == 4 || (na_vetku && put % 2 == 0)) continue;
         const bool goden = vid == 1 ? klass == 1 || klass == 3 : vid == 2 ? klass == 2 || klass == 3 : klass < 5;
         if (!goden || sekz <= 0 || sekz >= kol_sekz || !Sekz_Svobodna(sekz) || Put_V_Zadanii(st, put)) continue;
         vibor = put;
@@ -379,10 +451,6 @@ void TAvtopilot::Uchet_Poezdov()
             const int st = Vich_Stanz_Put(p->sekz_gol, 1);
             if (st > 0) ostanovki_pass.insert(st);
         }
-        static const int sled = qEnvironmentVariableIntValue("PULT_SLED");
-        if (sled != 0 && p->nom_poezd == sled)
-            std::printf("SLED %02d:%02d:%02d sek %d rg %d st %d v %d usk %d cel %d do_ost %d zr %d zs %d sv %d stoy %d/%d\n", tek_chas, tek_min, tek_sek, p->sekz_gol, p->rasst_gol,
-                        Vich_Stanz_Put(p->sekz_gol, 1), p->skorost, p->uskor, p->skor_cel, p->do_ost, p->zapas_rasst, p->zapas_skor, p->Vich_Svetofor(p->sekz_gol), p->stoyanka, p->tr_stoyanka);
         if (p->vid_sostav == 2) {
             const int st = Vich_Stanz_Put(p->sekz_gol, 1);
             if (vizit_[p->id].stanz != st) {
@@ -470,9 +538,8 @@ void TAvtopilot::Marshruti_Dispetchera()
             ++svobodnih;
             if (!vibor) vibor = &m; // the first free track
         }
-        // On a single track a station filled from one side can never be passed from the other: the last free
-        // track is kept for a train that comes the other way, and given to it.
-        if (svobodnih < 2 && !Est_Vstrechny(vibor ? vibor->stanz : 0, p->napr)) continue;
+        // A train on its way in was sent only with a track kept for it here: it takes the first free one.
+        if (svobodnih < 1) continue;
         // One request from a start key at a time: a second one for another track would be set later as well and
         // hold its sections for a train that has gone.
         if (!vibor || Est_Marsh_Ot(vibor->stanz, vibor->nach)) continue;
@@ -499,12 +566,13 @@ void TAvtopilot::Zadaniya_DSP()
         if (!Dsp(st) || rasst > rasst_zadaniya) continue;
         const QString klyuch = QStringLiteral("P %1 %2").arg(p->id).arg(st);
         if (sdelano_.count(klyuch)) continue;
+
         TRec_Zadan_DSP *pr = Slot(st, 1 - d, *p, false);
         // A departure waiting in the throat this train must come in by can never leave while the train is on the
         // line: the trainee cancels it and gives the arrival (the departure is given again once the line is clear).
         if (pr && pr->zadan_put != 0 && pr->zadan_chet == pr->gorl_chet) pr->zadan_put = 0;
         if (!Svoboden(pr)) continue;
-        const int put = Svob_Put_Priema(st, p->vid_sostav);
+        const int put = Svob_Put_Priema(st, *p);
         if (put == 0) continue;
         Dat_Zadanie(pr, put, d);
         sdelano_[klyuch] = sekunda_;
@@ -538,6 +606,15 @@ bool TAvtopilot::Find_Zadan_Otpr(int st, int chet, int put) const
 
 void TAvtopilot::Razresheniya()
 {
+    // A task the officer refused stays suspended until the trainee cancels it: he does, and gives it anew.
+    for (size_t i = 0; i < Zadan_DSP.Count(); ++i) {
+        TRec_Zadan_DSP *z = Zadan_DSP.GetItem(i);
+        if (!z || z->zadan_put == 0 || z->zadan_zaderjka != 255 || z->schet_zaprosa != 0) continue;
+        z->zadan_put = 0;
+        const QString st = QStringLiteral(" %1").arg(z->gorl_stanz);
+        for (auto it = sdelano_.begin(); it != sdelano_.end();)
+            it = it->first.startsWith(QLatin1String("P ")) && it->first.endsWith(st) ? sdelano_.erase(it) : std::next(it);
+    }
     // A departure task for a track with no train on it is cancelled once it has stayed so for a minute, as the
     // trainee clears a task whose train has gone.
     for (size_t i = 0; i < Zadan_DSP.Count(); ++i) {
@@ -566,6 +643,11 @@ void TAvtopilot::Razresheniya()
         if (!s) continue;
         const bool chet = z->gorl_chet == 0;
         if ((chet ? s->razr_ch : s->razr_n) != 0) continue;
+        // The permission is the dispatcher's say that the train may go: only for a train on the task's track, and
+        // only when the next station keeps a track for it.
+        const long i_p = Poezd.Find_index_sekz_gol(Vspom2(st, z->zadan_put));
+        const TRec_Poezd *p = i_p >= 0 ? Poezd.GetItem(static_cast<size_t>(i_p)) : nullptr;
+        if (!p || p->napr != z->gorl_chet || !Mozhno_Otpravit_S(*p, st)) continue;
         if (!Ne_Chasche(QStringLiteral("R %1 %2").arg(st).arg(z->gorl_chet), 30)) continue;
         Knopka_Stanz(st);
         Najat_Razr(chet);

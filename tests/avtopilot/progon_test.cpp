@@ -1,5 +1,6 @@
-/** @file progon_test.cpp A short soak: the bundled line's traffic for a few simulated hours with the trainee
- *  played by the driver; no train fault may appear, trains enter, run and leave. */
+/** @file progon_test.cpp The soak: the bundled line's traffic for simulated hours with the trainee played by the
+ *  driver; no fault box of the program may appear, trains enter, run and leave every day, and every passenger
+ *  train stops where its thread stops. */
 #include "avtopilot.h"
 
 #include "model/globals.h"
@@ -18,8 +19,8 @@ TEST(Progon, HoursOfTrafficWithoutATrainFault)
     TAvtopilot a;
     const uint64_t zerno = qEnvironmentVariableIsSet("PULT_ZERNO") ? qEnvironmentVariable("PULT_ZERNO").toULongLong() : 1;
     ASSERT_TRUE(a.Zagruzit(QStringLiteral(PULT_DATA), 6, 1, 1, zerno)) << a.porti.okna.join(QLatin1Char('\n')).toStdString();
-    // A few hours on every build; the long soak sets the hours (PULT_CHASOV=48).
-    const int chasov = qEnvironmentVariableIsSet("PULT_CHASOV") ? qEnvironmentVariableIntValue("PULT_CHASOV") : 8;
+    // Half a day on every build; the long soak sets the hours (PULT_CHASOV=72).
+    const int chasov = qEnvironmentVariableIsSet("PULT_CHASOV") ? qEnvironmentVariableIntValue("PULT_CHASOV") : 12;
     // PULT_TRASSA=N prints where the trains stand every N simulated hours.
     const int trassa = qEnvironmentVariableIntValue("PULT_TRASSA");
     for (int ch = 0; ch < std::max(chasov, 1); ++ch) {
@@ -46,9 +47,13 @@ TEST(Progon, HoursOfTrafficWithoutATrainFault)
     // Every passenger train whose thread stops at a station of the line came to a stand there.
     EXPECT_GT(a.ostanovok_nado, 0);
     EXPECT_EQ(a.ostanovok_sdelano, a.ostanovok_nado) << a.propuski.join(QLatin1Char('\n')).toStdString();
-    // The traffic flows all the time: every whole simulated day sees at least 30 trains leave.
+    // The traffic flows all the time: every whole simulated day sees at least 30 trains leave, and a shorter run
+    // as many for its hours, less the first hours in which the empty line fills.
     for (size_t den = 0; den < a.vishlo_za_sutki.size() && den < static_cast<size_t>(chasov / 24); ++den)
         EXPECT_GE(a.vishlo_za_sutki[den], 30) << "day " << den + 1 << "\n" << a.Opisanie().toStdString();
+    if (chasov < 24) {
+        EXPECT_GE(a.vishlo, 30 * chasov / 24 - 5) << a.Opisanie().toStdString();
+    }
     QStringList za_sutki;
     for (int n : a.vishlo_za_sutki) za_sutki << QString::number(n);
     std::printf("passenger stops: made %d of %d\n", a.ostanovok_sdelano, a.ostanovok_nado);
