@@ -587,7 +587,9 @@ void TAvtopilot::Otpravlenie(const TRec_Poezd &p)
 {
     const int st = Vich_Stanz_Put(p.sekz_gol, 1), put = Vich_Stanz_Put(p.sekz_gol, 0);
     if (!Dsp(st) || st == p.stanz_naznach || put <= 0 || p.skorost != 0 || p.tr_stoyanka != 0) return;
-    if (p.doklad_vid >= 3 && p.doklad_vid <= 6) return; // in the officer's ready flow: his question comes
+    // In the officer's ready flow his question comes; once he has been told to ask again later, the trainee gives
+    // the departure himself as soon as it may go.
+    if (p.doklad_vid >= 3 && p.doklad_vid <= 5) return;
     if (p.sekz_hv != p.sekz_gol && Vich_Stanz_Put(p.sekz_hv, 1) != st) return; // still coming in
     if (Find_Zadan_Otpr(st, p.napr, put) || !Liniya_Vperedi_Svobodna(p) || !Mozhno_Otpravit(p)) return;
     TRec_Zadan_DSP *ot = Slot(st, p.napr, p, true);
