@@ -36,12 +36,12 @@ struct TZolotoi {
 // The overlay's file alone differs from the old write in the two padding bytes of each row, which the old write
 // left as the allocator gave them (a run under a memory checker reports them) and which are now zero.
 const TZolotoi zolotie[] = {
-    {"GID_5.bmp", "8260061a5a288510722ee10669da6a54"},
-    {"GID.bmp", "f4c1b49ae1bc17a18975b74a4b7a72a5"},
+    {"GID_5.bmp", "72b9ff20634a9b98028ebfff42e364de"},
+    {"GID.bmp", "306690a590d257abea3ffbe6644e2b71"},
     {"PGD.bmp", "c5618bb9b6891aedba9e8dd764270343"},
     {"GDP.bmp", "babd672ae2e523935991ed84d2fb1cda"},
-    {"Speed_5.bmp", "9ea4b6ef68522d5d125e5d8a0b56c195"},
-    {"Speed.bmp", "cc3aca395a686c39d826c0dc5397d88e"},
+    {"Speed_5.bmp", "1f162bdd65896b7b3541906d56bf446b"},
+    {"Speed.bmp", "0af2c3123b6179d2732992fa16397b89"},
 };
 
 /** Ten hours of the bundled line from 00:00 on 1 March with the graphs plotted, a forecast line drawn and partly
