@@ -137,6 +137,49 @@ bool Otpravlen(const TRec_Poezd &p, int st)
 
 int Stanz_Vperedi(const TRec_Poezd &p, int &rasst);
 
+/** The departure task of parity napr at duty officer's station st whose track an arrival route of that parity
+ *  is set or given into: a pass; null when there is none. */
+const TRec_Zadan_DSP *Zadan_Prohoda(int st, int napr)
+{
+    for (size_t i = 0; Dsp(st) && i < Zadan_DSP.Count(); ++i) {
+        const TRec_Zadan_DSP *z = Zadan_DSP.GetItem(i);
+        if (!z || z->gorl_stanz != st || z->zadan_put == 0 || z->zadan_chet != napr || z->gorl_chet != napr) continue;
+        const int sekz = Vspom2(st, z->zadan_put);
+        if (sekz > 0 && sekz < kol_sekz && sost_sekz[static_cast<size_t>(sekz)] == 4) return z;
+        for (size_t j = 0; j < Zadan_DSP.Count(); ++j) {
+            const TRec_Zadan_DSP *y = Zadan_DSP.GetItem(j);
+            if (y && y->gorl_stanz == st && y->zadan_put == z->zadan_put && y->zadan_chet == napr && y->gorl_chet != napr) return z;
+        }
+    }
+    return nullptr;
+}
+
+/** The train nearest to station st of those of direction napr on their way to it. */
+const TRec_Poezd *Blizhaishii(int st, int napr)
+{
+    const TRec_Poezd *r = nullptr;
+    int luchshe = 1 << 30;
+    for (size_t i = 0; i < Poezd.Count(); ++i) {
+        const TRec_Poezd *q = Poezd.GetItem(i);
+        if (!q || q->vid_sostav == 0 || q->napr != napr || Vich_Stanz_Put(q->sekz_gol, 1) > 0) continue;
+        int rasst = 0;
+        if (Stanz_Vperedi(*q, rasst) == st && rasst < luchshe) {
+            luchshe = rasst;
+            r = q;
+        }
+    }
+    return r;
+}
+
+/** True when train p, on its way to duty officer's station st, is the one its pass there is given for, with the
+ *  permission lit: it runs through onto the line beyond. */
+bool Prohod_Razreshen(const TRec_Poezd &p, int st)
+{
+    if (st <= 0 || !Dsp(st) || !Zadan_Prohoda(st, p.napr)) return false;
+    const TRec_Stanz *s = Stanz.GetItem(static_cast<size_t>(st));
+    return s && (p.napr == 0 ? s->razr_ch : s->razr_n) != 0 && Blizhaishii(st, p.napr) == &p;
+}
+
 /** The station whose track train p holds or will need next: the one it stands at until it is given its way out,
  *  then the next one; on the way, the one it runs to. */
 int Cel_Stanz(const TRec_Poezd &p)
@@ -146,7 +189,8 @@ int Cel_Stanz(const TRec_Poezd &p)
     const int st = Vich_Stanz_Put(p.sekz_gol, 1);
     if (st > 0) return Otpravlen(p, st) ? Stanz_Dalee(st, p) : st;
     int rasst = 0;
-    return Stanz_Vperedi(p, rasst);
+    const int vperedi = Stanz_Vperedi(p, rasst);
+    return Prohod_Razreshen(p, vperedi) ? Stanz_Dalee(vperedi, p) : vperedi;
 }
 
 /** The tracks of station st that take trains. */
@@ -649,6 +693,8 @@ void TAvtopilot::Razresheniya()
         // only when the next station keeps a track for it.
         const long i_p = Poezd.Find_index_sekz_gol(Vspom2(st, z->zadan_put));
         const TRec_Poezd *p = i_p >= 0 ? Poezd.GetItem(static_cast<size_t>(i_p)) : nullptr;
+        // A pass: the train on its way in, so that it runs through without a stop at the exit signal.
+        if (!p && Zadan_Prohoda(st, z->gorl_chet) == z) p = Blizhaishii(st, z->gorl_chet);
         if (!p || p->napr != z->gorl_chet || !Mozhno_Otpravit_S(*p, st)) continue;
         if (!Ne_Chasche(QStringLiteral("R %1 %2").arg(st).arg(z->gorl_chet), 30)) continue;
         Knopka_Stanz(st);
