@@ -36,12 +36,12 @@ struct TZolotoi {
 // The overlay's file alone differs from the old write in the two padding bytes of each row, which the old write
 // left as the allocator gave them (a run under a memory checker reports them) and which are now zero.
 const TZolotoi zolotie[] = {
-    {"GID_5.bmp", "72b9ff20634a9b98028ebfff42e364de"},
-    {"GID.bmp", "306690a590d257abea3ffbe6644e2b71"},
+    {"GID_5.bmp", "de7a1908d31954fe91548442c1e92963"},
+    {"GID.bmp", "97d242259a963356d7077b69eeb3b283"},
     {"PGD.bmp", "c5618bb9b6891aedba9e8dd764270343"},
     {"GDP.bmp", "babd672ae2e523935991ed84d2fb1cda"},
-    {"Speed_5.bmp", "1f162bdd65896b7b3541906d56bf446b"},
-    {"Speed.bmp", "0af2c3123b6179d2732992fa16397b89"},
+    {"Speed_5.bmp", "ba3344fc8a8d840c0ed23bc9e9b2b4ef"},
+    {"Speed.bmp", "e6c40879dafe1d15ab00dc5e301d00b3"},
 };
 
 /** Ten hours of the bundled line from 00:00 on 1 March with the graphs plotted, a forecast line drawn and partly
