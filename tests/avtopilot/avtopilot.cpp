@@ -609,12 +609,14 @@ void TAvtopilot::Zadaniya_DSP()
         const int st = Stanz_Vperedi(*p, rasst);
         if (!Dsp(st) || rasst > rasst_zadaniya) continue;
         const QString klyuch = QStringLiteral("P %1 %2").arg(p->id).arg(st);
-        if (sdelano_.count(klyuch)) continue;
-
         TRec_Zadan_DSP *pr = Slot(st, 1 - d, *p, false);
         // A departure waiting in the throat this train must come in by can never leave while the train is on the
         // line: the trainee cancels it and gives the arrival (the departure is given again once the line is clear).
-        if (pr && pr->zadan_put != 0 && pr->zadan_chet == pr->gorl_chet) pr->zadan_put = 0;
+        // One stored there after the arrival was given (the officer's own question) is cancelled as well once the
+        // train has stopped in front of the station, and the arrival given anew.
+        const bool otpr_v_gorle = pr && pr->zadan_put != 0 && pr->zadan_chet == pr->gorl_chet;
+        if (sdelano_.count(klyuch) && !(otpr_v_gorle && p->skorost == 0)) continue;
+        if (otpr_v_gorle) pr->zadan_put = 0;
         if (!Svoboden(pr)) continue;
         const int put = Svob_Put_Priema(st, *p);
         if (put == 0) continue;
