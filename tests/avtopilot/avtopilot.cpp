@@ -607,7 +607,10 @@ void TAvtopilot::Zadaniya_DSP()
         }
         int rasst = 0;
         const int st = Stanz_Vperedi(*p, rasst);
-        if (!Dsp(st) || rasst > rasst_zadaniya) continue;
+        // At the two end stations the officers place the trains entering the line on any track no task names: the
+        // arrival is given as soon as the train is on its way there, so that its track is kept for it.
+        const bool konec = st == 1 || st == 12;
+        if (!Dsp(st) || (rasst > rasst_zadaniya && !konec)) continue;
         const QString klyuch = QStringLiteral("P %1 %2").arg(p->id).arg(st);
         TRec_Zadan_DSP *pr = Slot(st, 1 - d, *p, false);
         // A departure waiting in the throat this train must come in by can never leave while the train is on the
