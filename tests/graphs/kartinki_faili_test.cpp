@@ -36,12 +36,12 @@ struct TZolotoi {
 // The overlay's file alone differs from the old write in the two padding bytes of each row, which the old write
 // left as the allocator gave them (a run under a memory checker reports them) and which are now zero.
 const TZolotoi zolotie[] = {
-    {"GID_5.bmp", "de7a1908d31954fe91548442c1e92963"},
-    {"GID.bmp", "97d242259a963356d7077b69eeb3b283"},
+    {"GID_5.bmp", "b446843958a3e3e23c88262060499cc7"},
+    {"GID.bmp", "687b347e5234d20cadb10285408d9662"},
     {"PGD.bmp", "c5618bb9b6891aedba9e8dd764270343"},
     {"GDP.bmp", "babd672ae2e523935991ed84d2fb1cda"},
-    {"Speed_5.bmp", "ba3344fc8a8d840c0ed23bc9e9b2b4ef"},
-    {"Speed.bmp", "e6c40879dafe1d15ab00dc5e301d00b3"},
+    {"Speed_5.bmp", "546b46663e332f3d080b8e451c901dc4"},
+    {"Speed.bmp", "6d13cc51c830d6c8523a368178d7d36d"},
 };
 
 /** Ten hours of the bundled line from 00:00 on 1 March with the graphs plotted, a forecast line drawn and partly
