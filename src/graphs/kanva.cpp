@@ -99,7 +99,10 @@ void TKanva::Ust_Pixel(int x, int y, uint32_t cvet)
         reinterpret_cast<QRgb *>(k_->scanLine(y))[x] = Cvet(cvet);
 }
 
-void TKanva::Prohod_Linii(QPoint a, QPoint b, const std::function<void(int, int)> &tochka)
+namespace {
+
+/** The platform's line walk: every point from a to b, b left out. */
+template <class F> void Shag_Linii(QPoint a, QPoint b, F &&tochka)
 {
     int x = a.x(), y = a.y();
     const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
@@ -110,6 +113,22 @@ void TKanva::Prohod_Linii(QPoint a, QPoint b, const std::function<void(int, int)
         const int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x += sx; }
         if (e2 <= dx) { err += dx; y += sy; }
+    }
+}
+
+} // namespace
+
+void TKanva::Prohod_Linii(QPoint a, QPoint b, const std::function<void(int, int)> &tochka) { Shag_Linii(a, b, tochka); }
+
+void TKanva::Liniya_Pryamaya(QPoint a, QPoint b)
+{
+    // A level or upright thin solid line: the walk's points are one run of a row or a column.
+    if (a.y() == b.y()) {
+        const int x1 = a.x() < b.x() ? a.x() : b.x() + 1, x2 = a.x() < b.x() ? b.x() : a.x() + 1;
+        Zaliv(x1, a.y(), x2, a.y() + 1, pero);
+    } else {
+        const int y1 = a.y() < b.y() ? a.y() : b.y() + 1, y2 = a.y() < b.y() ? b.y() : a.y() + 1;
+        Zaliv(a.x(), y1, a.x() + 1, y2, pero);
     }
 }
 
@@ -128,8 +147,14 @@ void TKanva::Shtamp(int x, int y, uint32_t cvet, int tolsh)
 
 void TKanva::LineTo(int x, int y)
 {
+    const QPoint a = poz_;
+    if (pero_tolsh <= 1 && pero_stil == Stil_Pera::Sploshnoi && (a.x() == x || a.y() == y) && a != QPoint(x, y)) {
+        Liniya_Pryamaya(a, {x, y});
+        poz_ = {x, y};
+        return;
+    }
     int n = 0;
-    Prohod_Linii(poz_, {x, y}, [&](int px, int py) {
+    Shag_Linii(a, {x, y}, [&](int px, int py) {
         if (pero_stil == Stil_Pera::Punktir && (n++ & 1)) return;
         Shtamp(px, py, pero, pero_tolsh);
     });

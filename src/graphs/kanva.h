@@ -133,6 +133,7 @@ private:
     void Shtamp(int x, int y, uint32_t cvet, int tolsh);
     bool Indeksi() const { return k_->format() == QImage::Format_Indexed8; }
     void Kopirovat_Indeksi(int x, int y, int w, int h, int x2, int y2);
+    void Liniya_Pryamaya(QPoint a, QPoint b);
     /** Runs a painter on the picture: directly on RGB32; on an indexed picture on a 32-bit copy of the area
      *  (picture coordinates, clipped to the picture) that is put back as indices. */
     void Risovat(const QRect &oblast, const std::function<void(QPainter &)> &ris);

@@ -379,3 +379,34 @@ TEST(Kanva_16_Cvetov, AColourFindsItsEntryOrTheToolkitsNearest)
 
 } // namespace
 } // namespace pult
+
+namespace pult {
+namespace {
+
+TEST(Kanva_16_Cvetov, ALineCoversExactlyThePointsOfTheLineWalk)
+{
+    struct { QPoint a, b; } linii[] = {
+        {{10, 20}, {150, 20}}, {{150, 30}, {10, 30}}, {{40, 5}, {40, 90}}, {{45, 90}, {45, 5}},
+        {{-20, 50}, {230, 50}}, {{60, -10}, {60, 130}}, {{5, 99}, {5, 99}}, {{0, 0}, {199, 99}}, {{180, 3}, {20, 60}},
+    };
+    for (const auto &l : linii)
+        for (bool ind : {false, true}) {
+            QImage im = ind ? Novaya_Kartinka(200, 100) : QImage(200, 100, QImage::Format_RGB32);
+            TKanva k(&im);
+            k.Zaliv(0, 0, 200, 100, cl_white);
+            k.pero = cl_red;
+            k.MoveTo(l.a.x(), l.a.y());
+            k.LineTo(l.b.x(), l.b.y());
+            EXPECT_EQ(k.Poz(), l.b);
+            QImage zhdem(200, 100, QImage::Format_RGB32);
+            zhdem.fill(Cvet(cl_white));
+            TKanva::Prohod_Linii(l.a, l.b, [&](int x, int y) {
+                if (zhdem.rect().contains(x, y)) zhdem.setPixel(x, y, Cvet(cl_red));
+            });
+            EXPECT_EQ(im.convertToFormat(QImage::Format_RGB32), zhdem)
+                << l.a.x() << "," << l.a.y() << " to " << l.b.x() << "," << l.b.y() << (ind ? " indexed" : "");
+        }
+}
+
+} // namespace
+} // namespace pult
