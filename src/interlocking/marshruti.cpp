@@ -307,10 +307,10 @@ bool Svobodnaya_Pod_Sv()
 Ishod Ustanovit_Marsh(TRec_Zapros_Marsh &z)
 {
     const bool poezd = z.zapr_tip == Zapros::Poezdnoi;
-    if (poezd) {
-        const TVihod_Pereg v = Pereg_Vihoda(z.zapr_stanz, z.zapr_kon);
-        if (v.pereg != 0 && Pereg.Item(static_cast<size_t>(v.pereg)).napr_ab != v.napr) return Ishod::Dalee;
-    }
+    // A shunting move out onto the line needs the block direction away from the station, as a departure does: a
+    // train running towards the station would meet it head-on in the block section it locks.
+    const TVihod_Pereg v = Pereg_Vihoda(z.zapr_stanz, z.zapr_kon);
+    if (v.pereg != 0 && Pereg.Item(static_cast<size_t>(v.pereg)).napr_ab != v.napr) return Ishod::Dalee;
     // A train route needs every section free; a shunting route only none locked by another route.
     const Prohod r = Proiti_Marsh([poezd](int s) { return poezd ? Sost(s) == 0 : Sost(s) != 4; });
     if (r == Prohod::Sboi) {

@@ -2,6 +2,7 @@
 #include "interlocking/peregoni.h"
 
 #include "display/sekzii.h"
+#include "interlocking/marshruti.h"
 #include "interlocking/otschet_smeni.h"
 #include "model/globals.h"
 #include "model/porty.h"
@@ -50,7 +51,7 @@ bool Est_Gotov_Vihod(int k, int napr)
 {
     for (int i = 0; i < kol_marsh_gotov; ++i) {
         const TRec_Marsh_Gotov &m = marsh_gotov[static_cast<size_t>(i)];
-        if (m.gotov_tip != 2) continue;
+        if (m.gotov_tip != Zapros::Poezdnoi && m.gotov_tip != Zapros::Manevrovi) continue;
         const TVihod_Pereg v = Pereg_Vihoda(m.gotov_stanz, m.gotov_kon);
         if (v.pereg == k && v.napr != napr) return true;
     }

@@ -22,7 +22,7 @@ bool Ust_Napr_Pereg(int st, int e);
 /** Withdraws a pending direction change that a train route of station st to key e asked for. */
 void Otmena_Smeni_Napr(int st, int e);
 
-/** True when a set train route leaves onto line section k in direction other than napr. */
+/** True when a set train or shunting route leaves onto line section k in direction other than napr. */
 bool Est_Gotov_Vihod(int k, int napr);
 
 /** The file the approach bell plays. */

@@ -84,7 +84,9 @@ void Bez_Signala(int a, int b)
 
 void Manevr(int a, int b)
 {
-    if (!Prov_Gorl(a, b) || !Find_Marsh(vibr_stanz, a, b, Tablica::Manevr) || Est_Prot_Kon(b) || !Est_Mesto(1))
+    // Out onto the line a shunting move takes the block direction away from the station, as a departure does.
+    if (!Prov_Gorl(a, b) || !Find_Marsh(vibr_stanz, a, b, Tablica::Manevr) || Est_Prot_Kon(b) || !Est_Mesto(1) ||
+        !Ust_Napr_Pereg(vibr_stanz, b))
         return;
     Prinyat(Zapros::Manevrovi, a, b, Tablica::Manevr);
 }
@@ -96,10 +98,11 @@ void Otmena(int a, int b)
         if (z.zapr_stanz != vibr_stanz || z.zapr_nach != a || z.zapr_kon != b) continue;
         if (z.zapr_tip >= Zapros::Otmena_Poezd) return;
         const bool poezd = z.zapr_tip == Zapros::Poezdnoi;
+        const bool napr = poezd || z.zapr_tip == Zapros::Manevrovi; // the requests that order a direction change
         z.zapr_tip = static_cast<uint8_t>(poezd ? Zapros::Otmena_Poezd : Zapros::Otmena_Proch);
         z.zapr_schet = 2;
         z.zapr_faza = static_cast<uint8_t>(tek_desyat);
-        if (poezd) Otmena_Smeni_Napr(vibr_stanz, b);
+        if (napr) Otmena_Smeni_Napr(vibr_stanz, b);
         return;
     }
     for (int i = 0; i < kol_marsh_gotov; ++i) {

@@ -391,6 +391,39 @@ TEST_F(Marshruti, ReleaseOfARouteWhoseSwitchWasThrownBehindItsTrainFreesNoOtherR
     EXPECT_EQ(Sekz(5), 1);
 }
 
+// Found by the random run (seed 131, station 2 at 7:50): a shunting route out onto the line (track I to key 11)
+// locked the block section next to the station while a train ran towards the station over it, head-on. A shunting
+// move out onto the line takes the block direction away from the station as a departure does: the key orders the
+// change, and the route waits for it, so not while a train runs towards the station on the line section.
+TEST_F(Marshruti, AShuntingRouteOutOntoTheLineWaitsForTheBlockDirectionAwayFromTheStation)
+{
+    for (const bool poezd_na_peregone : {false, true}) {
+        SCOPED_TRACE(poezd_na_peregone ? "a train on the line section" : "the line section free");
+        Nachat();
+        ASSERT_FALSE(HasFatalFailure());
+        Per(1).napr_ab = 1; // towards station 2
+        if (poezd_na_peregone) Ust(1, 1);
+        Komanda(2, 21, 11, 32);
+        ASSERT_EQ(kol_zapros_marsh, 1);
+        EXPECT_EQ(Per(1).napr_ab_cel, 0) << "the key orders the direction away from the station";
+        Shagi(100);
+        if (!poezd_na_peregone) {
+            EXPECT_EQ(Per(1).napr_ab, 0);
+            ASSERT_EQ(kol_marsh_gotov, 1);
+            EXPECT_EQ(Sekz(2), 4);
+            EXPECT_EQ(Lampa(F::sv_vih_z_1), 2);
+            continue;
+        }
+        EXPECT_EQ(Per(1).napr_ab, 1);
+        EXPECT_EQ(kol_marsh_gotov, 0) << "no shunting move head-on against the train";
+        EXPECT_EQ(Sekz(2), 0);
+        Ust(1, 0); // the train has come in
+        Shagi(100);
+        EXPECT_EQ(Per(1).napr_ab, 0);
+        EXPECT_EQ(kol_marsh_gotov, 1);
+    }
+}
+
 TEST_F(Marshruti, CancellingAPendingRouteWithdrawsItAndItsThrowAfterThreeSeconds)
 {
     Komanda(2, 11, 22);

@@ -4,6 +4,7 @@
 #include "proverka.h"
 
 #include "interlocking/marshruti.h"
+#include "interlocking/peregoni.h"
 #include "interlocking/zavisimosti.h"
 #include "model/globals.h"
 #include "model/sim_loop.h"
@@ -39,6 +40,7 @@ void Prov_Zamikanie(TOtchet &o)
             Zavisimosti_V_Pokoe();
             if (!o.Prov(Find_Marsh(st, a, b, Tablica::Manevr), "M3", gde + QStringLiteral(": not found"))) continue;
             Perevod_Str_Marsh();
+            Ust_Napr_Pereg(st, b); // out onto the line, the block direction away from the station, as the keys order
             Add_Zapros_Marsh(Zapros::Manevrovi, st, a, b);
             Shagi(100);
             if (!o.Prov(kol_marsh_gotov == 1 && kol_zapros_marsh == 0, "M3", gde + QStringLiteral(": not set after 10 s"))) continue;
