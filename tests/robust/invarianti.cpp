@@ -37,6 +37,7 @@ struct TMarshrut {
     std::vector<int> sekzii;               ///< its sections from the one after the approach section
     bool proiden = false;                  ///< the walk reached its last section
     int sv = 0;                            ///< its start signal
+    int podhod = 0;                        ///< its approach section, at whose end the start signal stands
     bool gorit = false;                    ///< its start signal shows a proceed aspect for it
     int pereg = 0, napr = 0;               ///< the line section it leaves onto and the direction it needs
     std::vector<std::pair<int, int>> strelki; ///< its switches and their positions
@@ -107,6 +108,7 @@ std::vector<TMarshrut> Marshruti()
         }
         const int d = (Slovo_Marsh(0) / 10) % 2;
         const int podhod = Slovo_Marsh(4), posl = Slovo_Marsh(5);
+        r.podhod = podhod;
         for (int k = 0; k < kol_str_marsh; ++k)
             if (const int w = Slovo_Marsh(6 + k)) r.strelki.push_back({w % 100, w / 100});
         r.sv = Vich_Sv_Sekz(podhod, d);
@@ -225,8 +227,9 @@ QString Imya(const std::tuple<int, int, int, int> &k)
 std::set<std::tuple<uint32_t, int, int>> proezdi_zakritogo;
 
 /** The rules of the trains between the state before a step and after it: no train passes a signal showing stop
- *  (unless it was past the signal, or nearer to it than it needs to stop, when it closed), and no train's head
- *  comes onto a section another train holds (entering it, or placed there). */
+ *  (unless it was past the signal, or nearer to it than it needs to stop, when it closed), no train's head enters a
+ *  section locked in a route but along that route, and no train's head comes onto a section another train holds
+ *  (entering it, or placed there). */
 QString Proverit_Poezda(const TSnimok &ranee)
 {
     std::map<uint32_t, std::vector<int>> derzhat;
@@ -254,6 +257,22 @@ QString Proverit_Poezda(const TSnimok &ranee)
                         .arg(s < ranee.sekz.size() ? ranee.sekz[s] : -1);
                 proezdi_zakritogo.insert({p->id, b.gol, (tek_chas * 60 + tek_min) * 60 + tek_sek});
             }
+        }
+        if (!novy && p->sekz_gol < ranee.sekz.size() && ranee.sekz[p->sekz_gol] == 4) {
+            // A section locked in a route is entered only along that route, from its approach section or the
+            // route's section before it: never head-on, nor from the side over a switch thrown in front of it.
+            const int otkuda = bil->second.gol;
+            QStringList chi;
+            bool po_marshrutu = false;
+            for (const auto &[kl, m] : ranee.marshruti) {
+                const auto it = std::find(m.sekzii.begin(), m.sekzii.end(), static_cast<int>(p->sekz_gol));
+                if (it == m.sekzii.end()) continue;
+                chi << Imya(kl);
+                po_marshrutu = po_marshrutu || (it == m.sekzii.begin() ? otkuda == m.podhod : *(it - 1) == otkuda);
+            }
+            if (!chi.isEmpty() && !po_marshrutu)
+                return QStringLiteral("train %1 entered section %2 of %3 from section %4, off the route")
+                    .arg(p->nom_poezd).arg(p->sekz_gol).arg(chi.join(QStringLiteral(", "))).arg(otkuda);
         }
         const std::vector<int> &moi = derzhat[p->id];
         for (const auto &[id, sekzii] : derzhat) {
@@ -370,10 +389,15 @@ QString Proverit_Marshruti(const TSnimok &ranee)
         if (Strel.Item(n).polojenie != ranee.str_pol[n] && ranee.sekz[s] == 4)
             return QStringLiteral("switch %1 thrown under locked section %2").arg(n).arg(s);
     }
-    // No line section reversed under a set departure or an occupied block section.
+    // No line section reversed under a set departure or an occupied block section. A departure released in the
+    // step (its cancel's release comes before the direction changes) no longer holds its line section.
+    std::vector<bool> vihod_seichas(Pereg.Count(), false);
+    for (const TMarshrut &m : seichas)
+        if (m.pereg > 0 && static_cast<size_t>(m.pereg) < vihod_seichas.size()) vihod_seichas[static_cast<size_t>(m.pereg)] = true;
     for (size_t k = 1; k < Pereg.Count() && k < ranee.napr_ab.size(); ++k) {
         if (Pereg.Item(k).napr_ab == ranee.napr_ab[k]) continue;
-        if (ranee.vihod_ustanovlen[k]) return QStringLiteral("line section %1 reversed under a set departure route").arg(k);
+        if (ranee.vihod_ustanovlen[k] && vihod_seichas[k])
+            return QStringLiteral("line section %1 reversed under a set departure route").arg(k);
         if (ranee.blok_zanyat[k]) return QStringLiteral("line section %1 reversed under an occupied block section").arg(k);
     }
     return Proverit_Poezda(ranee);
