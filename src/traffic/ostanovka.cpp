@@ -11,7 +11,8 @@ namespace pult {
 
 namespace {
 
-constexpr int sek_reakcii = 2;   ///< worked seconds a driver may run on before he acts on a stop ahead
+constexpr int sek_reakcii = 6;   ///< seconds a driver may run on before he acts on a stop ahead (a starting train
+                                 ///< goes on accelerating towards the 20 km/h a closed block end allows)
 constexpr uint8_t tormoz = 128;  ///< uskor from here up is braking
 
 /** round(x / 10 + 0.01): one second's change of speed at an acceleration of x cm/s². */
