@@ -122,9 +122,7 @@ TEST_F(Okna, HintsNameTimeStationTrackAndTrain)
 TEST_F(Okna, KeysScrollBothTimeGraphsInStepAndEscHides)
 {
     if (!QFileInfo::exists(QStringLiteral(PULT_DATA "/data.dat"))) GTEST_SKIP() << "no bundled line";
-    QFile f(QStringLiteral(PULT_DATA "/data.dat"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(test::Zagruzit(f.readAll()));
+    ASSERT_TRUE(test::Zagruzit_Fail(QStringLiteral(PULT_DATA "/data.dat")));
     TForm_Graf_Isp o(&g);
     TForm_GDP n(&g);
     o.drugoe = &n;
@@ -160,9 +158,7 @@ void Koleso(QWidget &w, int delta)
 TEST_F(Okna, AHeldKeyGoesOnScrollingAsTheKeyboardRepeatsIt)
 {
     if (!QFileInfo::exists(QStringLiteral(PULT_DATA "/data.dat"))) GTEST_SKIP() << "no bundled line";
-    QFile f(QStringLiteral(PULT_DATA "/data.dat"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(test::Zagruzit(f.readAll()));
+    ASSERT_TRUE(test::Zagruzit_Fail(QStringLiteral(PULT_DATA "/data.dat")));
     TForm_Graf_Isp o(&g);
     o.show();
     ASSERT_GT(o.V_Diapazon(), 150);
@@ -194,9 +190,7 @@ TEST_F(Okna, AHeldKeyGoesOnScrollingAsTheKeyboardRepeatsIt)
 TEST_F(Okna, TheWheelScrollsByWholeNotchesWhateverTheSizeOfItsTurns)
 {
     if (!QFileInfo::exists(QStringLiteral(PULT_DATA "/data.dat"))) GTEST_SKIP() << "no bundled line";
-    QFile f(QStringLiteral(PULT_DATA "/data.dat"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(test::Zagruzit(f.readAll()));
+    ASSERT_TRUE(test::Zagruzit_Fail(QStringLiteral(PULT_DATA "/data.dat")));
     TForm_Graf_Isp o(&g);
     o.show();
     ASSERT_GT(o.V_Diapazon(), 300);

@@ -14,16 +14,8 @@
 namespace pult::test {
 namespace {
 
-class Bloki : public Formir {
+class Bloki : public Formir_V_Cikle {
 protected:
-    void SetUp() override
-    {
-        Formir::SetUp();
-        if (IsSkipped()) return;
-        Podkl_Zavisimosti();
-        Podkl_Dvizhenie();
-        Podkl_Formirovanie();
-    }
     /** The boxes of the train faults among everything shown. */
     QStringList Oshibki_Poezdov() const
     {

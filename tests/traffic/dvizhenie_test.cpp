@@ -15,19 +15,8 @@ struct TGrafik_Zapis : TPort_Grafik {
     void Ris_Stolbec(int r, int, int, int) override { zapis << QStringLiteral("stolbec %1").arg(r); }
 };
 
-class Dvizhenie : public Liniya_Poezdov {
+class Dvizhenie : public Liniya_S_Grafikom<TGrafik_Zapis> {
 protected:
-    TGrafik_Zapis grafik;
-    void SetUp() override
-    {
-        Liniya_Poezdov::SetUp();
-        Ust_Port_Grafik(&grafik);
-    }
-    void TearDown() override
-    {
-        Ust_Port_Grafik(nullptr);
-        Liniya_Poezdov::TearDown();
-    }
     /** The fixture with exit section 15 after station 1's track 9 in direction 0, and 16 after it (as line data
      *  that leads on past an exit would). */
     void S_Vihodom()

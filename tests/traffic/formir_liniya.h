@@ -11,7 +11,10 @@
 #include "model/sim_loop.h"
 #include "model/tablici.h"
 #include "platform/sys/sistema.h"
+#include "interlocking/zavisimosti.h"
+#include "traffic/dvizhenie.h"
 #include "traffic/formirovanie.h"
+#include "traffic/plan.h"
 #include "traffic/ochered.h"
 #include "zagruzka_linii.h"
 
@@ -81,6 +84,19 @@ protected:
         QStringList t;
         for (const TOkno &o : porti.okna) t << o.tekst;
         return t;
+    }
+};
+
+/** The same line with the interlocking, the movement and the formation in the loop. */
+class Formir_V_Cikle : public Formir {
+protected:
+    void SetUp() override
+    {
+        Formir::SetUp();
+        if (IsSkipped()) return;
+        Podkl_Zavisimosti();
+        Podkl_Dvizhenie();
+        Podkl_Formirovanie();
     }
 };
 

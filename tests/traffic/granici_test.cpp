@@ -19,19 +19,8 @@ struct TGrafik_Skorosti : TPort_Grafik {
     void Ris_Stolbec(int, int max_skorost, int skorost, int) override { sekundi.emplace_back(max_skorost, skorost); }
 };
 
-class Granici : public Liniya_Poezdov {
+class Granici : public Liniya_S_Grafikom<TGrafik_Skorosti> {
 protected:
-    TGrafik_Skorosti grafik;
-    void SetUp() override
-    {
-        Liniya_Poezdov::SetUp();
-        Ust_Port_Grafik(&grafik);
-    }
-    void TearDown() override
-    {
-        Ust_Port_Grafik(nullptr);
-        Liniya_Poezdov::TearDown();
-    }
     /** The fixture line afresh with the generator at seed z. */
     void Zanovo(const TDopolnenie &d, uint64_t z)
     {

@@ -138,4 +138,21 @@ protected:
     }
 };
 
+/** The fixture line with a speed-graph port of type G plugged in for the test's length. */
+template <class G>
+class Liniya_S_Grafikom : public Liniya_Poezdov {
+protected:
+    G grafik;
+    void SetUp() override
+    {
+        Liniya_Poezdov::SetUp();
+        Ust_Port_Grafik(&grafik);
+    }
+    void TearDown() override
+    {
+        Ust_Port_Grafik(nullptr);
+        Liniya_Poezdov::TearDown();
+    }
+};
+
 } // namespace pult::test

@@ -11,16 +11,8 @@ namespace pult::test {
 namespace {
 
 /** The bundled line with the interlocking, the movement and the formation in the loop. */
-class Cikl : public Formir {
+class Cikl : public Formir_V_Cikle {
 protected:
-    void SetUp() override
-    {
-        Formir::SetUp();
-        if (IsSkipped()) return;
-        Podkl_Zavisimosti();
-        Podkl_Dvizhenie();
-        Podkl_Formirovanie();
-    }
     /** Runs steps until pred holds or the simulated minutes run out; the minutes taken, -1 when it never held. */
     template <class P>
     static int Do(P pred, int minut)
