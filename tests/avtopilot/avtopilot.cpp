@@ -204,6 +204,37 @@ int Putei_Stanz(int st)
     return n;
 }
 
+/** The tracks of Нижневартовск-I free for even train p, as Svob_Put_Priema chooses them. */
+int Svobodnih_NV(const TRec_Poezd &p)
+{
+    if (!nach_blokov[static_cast<int>(Blok::Put)].naiden) return 0;
+    const uint32_t konec = Konec_Bloka(Blok::Put);
+    int n = 0;
+    const bool put1 = Sekz_Svobodna(Vspom2(1, 1));
+    for (uint32_t z = nach_data_put(); z + 7 <= konec && Dat(z) != konec_bloka; z += 7) {
+        const int sekz = Dat(z), stanz = Dat(z + 3), put = Dat(z + 4), klass = Dat(z + 5);
+        if (stanz != 1 || put <= 1 || klass == 4 || (put > 100 && !put1)) continue;
+        const bool goden = p.vid_sostav == 1 ? klass == 1 || klass == 3 : p.vid_sostav == 2 ? klass == 2 || klass == 3 : klass < 5;
+        if (goden && sekz > 0 && sekz < kol_sekz && Sekz_Svobodna(sekz) && !Put_V_Zadanii(1, put)) ++n;
+    }
+    return n;
+}
+
+/** True when a train stands on Нижневартовск-I's track I: the "А" park's trains leave over it. */
+bool Put1_NV_Zanyat()
+{
+    const int s = Vspom2(1, 1);
+    const int a = s > 0 && s < kol_sekz ? sost_sekz[static_cast<size_t>(s)] : 0;
+    return a >= 1 && a <= 3;
+}
+
+/** True when odd train p stands in Нижневартовск-I's "А" park behind a train on track I: that one goes first, or
+ *  the departure waits in the station's only odd slot and the train on track I can never get one. */
+bool Za_Putem1_NV(const TRec_Poezd &p)
+{
+    return p.napr == 1 && Vich_Stanz_Put(p.sekz_gol, 1) == 1 && Vich_Stanz_Put(p.sekz_gol, 0) > 100 && Put1_NV_Zanyat();
+}
+
 /** True when train p may be sent on from station st as a dispatcher sends trains on a single track. No train
  *  comes the other way between st and the next station, and that station keeps a track for every train that
  *  will need one there, from both sides: those on its tracks, those on their way to it and those given their way
@@ -212,6 +243,7 @@ int Putei_Stanz(int st)
  *  every train between them for good. */
 bool Mozhno_Otpravit_S(const TRec_Poezd &p, int st)
 {
+    if (st == 1 && Za_Putem1_NV(p)) return false;
     const int dalee = Stanz_Dalee(st, p);
     if (dalee <= 0) return true; // off the line: the officers' own checks hold
     // Ингуягун's two tracks are no receiving tracks of the line's data: track I takes an even train in and off
@@ -221,6 +253,19 @@ bool Mozhno_Otpravit_S(const TRec_Poezd &p, int st)
     // Trains for the branch leave the junction only between the trains Ингуягун sends on its own: a few of them
     // waiting there would fill its tracks, and the branch's trains could then never come in to let them out.
     const bool p_na_vetku = dalee == stanz_uzla && p.napr == 0 && Na_Sever(p);
+    // Нижневартовск-I fills with the odd trains its officer places there by himself, unasked: an even train is
+    // sent there only while a track is left for it beyond one for every even train on its way there and every odd
+    // train at the station's entries, and one more that the officer may place meanwhile. Sent on a count of the
+    // station's tracks, it could find every one taken, and the odd trains there could then never leave towards it.
+    if (dalee == 1 && p.napr == 0) {
+        int nuzhno = 2;
+        for (size_t i = 0; i < Poezd.Count(); ++i) {
+            const TRec_Poezd *q = Poezd.GetItem(i);
+            if (!q || q->vid_sostav == 0 || q == &p || Vich_Stanz_Put(q->sekz_gol, 1) == 1) continue;
+            if ((q->napr == 0 && Cel_Stanz(*q) == 1) || (q->napr == 1 && (q->sekz_gol == 15 || q->sekz_gol == 19))) ++nuzhno;
+        }
+        if (Svobodnih_NV(p) < nuzhno) return false;
+    }
     for (size_t i = 0; i < Poezd.Count(); ++i) {
         const TRec_Poezd *q = Poezd.GetItem(i);
         if (!q || q->vid_sostav == 0 || q == &p) continue;
@@ -346,14 +391,17 @@ int Svob_Put_Priema(int st, const TRec_Poezd &p)
     // At the junction an even train bound for the north is taken in only on an odd track, from which the
     // branch's throat can be laid: the officer refuses any other.
     const bool na_vetku = st == stanz_uzla && p.napr == 0 && Na_Sever(p);
-    if (st == 1 || st == 12) return Find_Svob_Put(st, vid, Filtr_Put::Vse);
+    if (st == 12 || (st == 1 && p.napr != 0)) return Find_Svob_Put(st, vid, Filtr_Put::Vse);
     if (!nach_blokov[static_cast<int>(Blok::Put)].naiden) return 0;
     const uint32_t konec = Konec_Bloka(Blok::Put);
     constexpr uint32_t dlina_zap = 7; // words per track record
     int vibor = 0;
     for (uint32_t z = nach_data_put(); z + dlina_zap <= konec && Dat(z) != konec_bloka; z += dlina_zap) {
         const int sekz = Dat(z), stanz = Dat(z + 3), put = Dat(z + 4), klass = Dat(z + 5);
-        if (stanz != st || put <= 0 || put >= 100 || klass == 4 || (na_vetku && put % 2 == 0)) continue;
+        if (stanz != st || put <= 0 || klass == 4 || (na_vetku && put % 2 == 0)) continue;
+        // Нижневартовск-I takes an even train on its own tracks but track I, or into the "А" park over track I
+        // while that is free; elsewhere the tracks above 100 are none of the line's.
+        if (st == 1 ? p.napr == 0 && (put == 1 || (put > 100 && !Sekz_Svobodna(Vspom2(1, 1)))) : put >= 100) continue;
         const bool goden = vid == 1 ? klass == 1 || klass == 3 : vid == 2 ? klass == 2 || klass == 3 : klass < 5;
         if (!goden || sekz <= 0 || sekz >= kol_sekz || !Sekz_Svobodna(sekz) || Put_V_Zadanii(st, put)) continue;
         vibor = put;
@@ -665,6 +713,16 @@ void TAvtopilot::Razresheniya()
         const QString st = QStringLiteral(" %1").arg(z->gorl_stanz);
         for (auto it = sdelano_.begin(); it != sdelano_.end();)
             it = it->first.startsWith(QLatin1String("P ")) && it->first.endsWith(st) ? sdelano_.erase(it) : std::next(it);
+    }
+    // A departure from the "А" park stored while a train stands on track I is taken back: that train goes first.
+    for (size_t i = 0; i < Zadan_DSP.Count(); ++i) {
+        TRec_Zadan_DSP *z = Zadan_DSP.GetItem(i);
+        if (z && z->gorl_stanz == 1 && z->zadan_put > 100 && z->zadan_chet == 1 && z->gorl_chet == 1 &&
+            Put1_NV_Zanyat()) {
+            const long i_p = Poezd.Find_index_sekz_gol(Vspom2(1, z->zadan_put));
+            const TRec_Poezd *p = i_p >= 0 ? Poezd.GetItem(static_cast<size_t>(i_p)) : nullptr;
+            if (p && p->skorost == 0 && Za_Putem1_NV(*p)) z->zadan_put = 0;
+        }
     }
     // A departure task for a track with no train on it is cancelled once it has stayed so for a minute, as the
     // trainee clears a task whose train has gone.
