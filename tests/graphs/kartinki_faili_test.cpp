@@ -37,11 +37,11 @@ struct TZolotoi {
 // left as the allocator gave them (a run under a memory checker reports them) and which are now zero.
 const TZolotoi zolotie[] = {
     {"GID_5.bmp", "b446843958a3e3e23c88262060499cc7"},
-    {"GID.bmp", "687b347e5234d20cadb10285408d9662"},
+    {"GID.bmp", "3357220bea4cfa78ab09906e6fb86ce2"},
     {"PGD.bmp", "c5618bb9b6891aedba9e8dd764270343"},
     {"GDP.bmp", "babd672ae2e523935991ed84d2fb1cda"},
     {"Speed_5.bmp", "546b46663e332f3d080b8e451c901dc4"},
-    {"Speed.bmp", "6d13cc51c830d6c8523a368178d7d36d"},
+    {"Speed.bmp", "7bf76d332493d0addc6eb3f8d26ec88f"},
 };
 
 /** Ten hours of the bundled line from 00:00 on 1 March with the graphs plotted, a forecast line drawn and partly
