@@ -164,10 +164,11 @@ int Vich_Vremya_Graf(int stanz, int vid, int nom, int rejim, const TRec_Poezd *p
     }
 }
 
-int Vich_Rasst_Ost(int64_t poz, int vid, int nom, int napr)
+int Vich_Rasst_Ost(int64_t poz, int vid, int nom, int napr, int sdelano)
 {
     if (vid != 2) return 0;
     const int64_t z = Najti_Zapis(Blok::Ost_Lok, dlina_ost_lok, [&](uint32_t r) {
+        if (sdelano != 0 && Dat(r) == sdelano) return false;
         const int64_t d = napr == 0 ? (Dat(r + 1) * 1000LL + Dat(r + 2)) * 10 - poz
                                     : poz - (Dat(r + 3) * 1000LL + Dat(r + 4)) * 10;
         return d > 0 && d < okno_ostanovki;

@@ -35,7 +35,8 @@ int64_t Find_Troika(uint32_t nit, int stanz);
 int Vich_Vremya_Graf(int stanz, int vid, int nom, int rejim, const TRec_Poezd *poezd = nullptr);
 
 /** Distance in dm from position poz (km × 10000 + dm) to the passenger stopping point ahead in direction napr
- *  within 4 km, when train nom of kind 2 must stop there; 0 = none (and for every other kind). */
-int Vich_Rasst_Ost(int64_t poz, int vid, int nom, int napr);
+ *  within 4 km, when train nom of kind 2 must stop there; 0 = none (and for every other kind). The stopping point
+ *  of station sdelano (its stop already made) is passed over; 0 passes over none. */
+int Vich_Rasst_Ost(int64_t poz, int vid, int nom, int napr, int sdelano = 0);
 
 } // namespace pult

@@ -70,6 +70,10 @@ struct TRec_Poezd {
     /** 1 while the driver is stopping for the passenger stopping point ahead, from the second he decided to until
      *  the train stands; not part of the saved record (a restored train decides again). */
     uint8_t ostanovka = 0;
+    /** The destination station of a passenger train once it has stood there: its stopping point is made and is
+     *  no stop for the train going on out of the line; not part of the saved record (a restored train standing
+     *  there sets it again). */
+    uint8_t stoyal_v_nazn = 0;
 
     // The dynamics of one train (traffic/dinamika.cpp).
 

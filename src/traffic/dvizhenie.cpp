@@ -126,7 +126,8 @@ bool Dvizhenie_Vpered(TRec_Poezd &p, int &st, int &tr)
             p.rasst_gol = Slovo16(Vich_Dlina_Sekz(sl) - (hod - p.rasst_gol));
             Ust_Sekz(sl, p.vid_sostav == 3 ? 3 : p.napr == 0 ? 2 : 1);
             if (p.do_ost == 0)
-                p.do_ost = Slovo16(Vich_Rasst_Ost(int64_t{p.km} * 10000 + p.km_dm, p.vid_sostav, p.nom_poezd, p.napr));
+                p.do_ost = Slovo16(Vich_Rasst_Ost(int64_t{p.km} * 10000 + p.km_dm, p.vid_sostav, p.nom_poezd, p.napr,
+                                                  p.stoyal_v_nazn == p.stanz_naznach ? p.stoyal_v_nazn : 0));
             st = Vich_Stanz_Put(p.sekz_gol, 1);
             tr = Vich_Stanz_Put(p.sekz_gol, 0);
         }
@@ -187,6 +188,7 @@ void Oborot(TRec_Poezd &p, int st, bool &povernul)
     p.gid_metka = metka_oborota;
     p.stanz_formir = static_cast<uint8_t>(Dat(zap + 4));
     p.stanz_naznach = static_cast<uint8_t>(Dat(zap + 5));
+    p.stoyal_v_nazn = 0;
     povernul = true;
 }
 
@@ -207,6 +209,9 @@ void Stoyanka(TRec_Poezd &p, int st)
             p.tr_stoyanka = Slovo16(int64_t{minut} * 60);
         }
     }
+    // A train sent on out of the line from its destination would otherwise take that station's stopping point
+    // again on its way out, stop on the exit track in front of the line's end and never start again.
+    if (p.vid_sostav == 2 && st > 0 && st == p.stanz_naznach) p.stoyal_v_nazn = static_cast<uint8_t>(st);
     bool povernul = false;
     if (p.vid_sostav == 2 && st > 0 && st == p.stanz_naznach && p.stoyanka > p.tr_stoyanka - 300)
         Oborot(p, st, povernul);

@@ -172,5 +172,33 @@ TEST_F(Granici, LimitInFrontOfAClosedSignal)
     }
 }
 
+// A passenger train sent on from its destination (out of the line, as at a terminal) has made its stop there:
+// the station's stopping point ahead of it is no stop for it, or it would stand on the way out for good. A train
+// for a station beyond still stops at it.
+TEST_F(Granici, NoStopAtItsDestinationOnTheWayOutAfterStandingThere)
+{
+    const struct {
+        int naznach;
+        bool ostanovka;
+    } sluchai[] = {{2, false}, {3, true}};
+    for (const auto &s : sluchai) {
+        TDopolnenie d;
+        d.ost_lok = {QStringLiteral("2,0,0,99,800,5,0")}; // station 2's point for direction 1: 200 m past track I
+        d.niti_pass_n = {QStringLiteral("6001,0,0,0,3,1,1,1,1150,1155,2,1200,1205,3,1215,1215")};
+        Zanovo(d, 4);
+        Lampa(25, 3);
+        TRec_Poezd &p = Poezd_Na(2, 1, 5, 300, 3000, 0, 6001);
+        p.km = 100;
+        p.km_dm = 0;
+        p.stanz_formir = 1;
+        p.stanz_naznach = static_cast<uint8_t>(s.naznach);
+        Sekundi(1); // stands at the station
+        p.tr_stoyanka = 0;
+        for (int t = 0; t < 120 && p.sekz_gol == 5; ++t) Sekundi(1);
+        ASSERT_EQ(p.sekz_gol, 4) << s.naznach;
+        EXPECT_EQ(p.do_ost > 0, s.ostanovka) << s.naznach;
+    }
+}
+
 } // namespace
 } // namespace pult::test

@@ -34,6 +34,7 @@ struct TDopolnenie {
     QStringList ost_lok;             ///< Data_Ost_Lok records
     QStringList plan;                ///< Data_Plan_Form records
     QStringList podhod;              ///< Data_Podhod_Form records
+    QStringList niti_pass_n;         ///< Data_Graf_Pass_N threads (odd passenger trains)
     int variant = 2;                 ///< line variant
 };
 
@@ -53,6 +54,7 @@ inline QByteArray Tekst_Linii(const TDopolnenie &d)
         blok("[Data_Ost_Lok]", d.ost_lok);
         blok("[Data_Plan_Form]", d.plan);
         blok("[Data_Podhod_Form]", d.podhod);
+        blok("[Data_Graf_Pass_N]", d.niti_pass_n);
         if (stroki[i].startsWith(QLatin1String("[Data_Sl_Sekz]"))) {
             QStringList zapisi;
             for (int s = 1; s < d.kol_sekz; ++s) {
