@@ -82,6 +82,7 @@ bool Liniya_Vperedi_Svobodna(const TRec_Poezd &p)
 }
 
 bool Put_V_Zadanii(int st, int put);
+TRec_Zadan_DSP *Slot(int st, int chet, const TRec_Poezd &p, bool otpr);
 int Stanz_Za_Peregonom(int s, int napr);
 
 bool Na_Sever(const TRec_Poezd &p) { return p.stanz_naznach >= 13 && p.stanz_naznach <= 18; }
@@ -258,13 +259,18 @@ bool Mozhno_Otpravit_S(const TRec_Poezd &p, int st)
     // train at the station's entries, and one more that the officer may place meanwhile. Sent on a count of the
     // station's tracks, it could find every one taken, and the odd trains there could then never leave towards it.
     if (dalee == 1 && p.napr == 0) {
-        int nuzhno = 2;
+        int nuzhno = 2, idut = 0;
         for (size_t i = 0; i < Poezd.Count(); ++i) {
             const TRec_Poezd *q = Poezd.GetItem(i);
             if (!q || q->vid_sostav == 0 || q == &p || Vich_Stanz_Put(q->sekz_gol, 1) == 1) continue;
-            if ((q->napr == 0 && Cel_Stanz(*q) == 1) || (q->napr == 1 && (q->sekz_gol == 15 || q->sekz_gol == 19))) ++nuzhno;
+            if (q->napr == 0 && Cel_Stanz(*q) == 1) ++idut;
+            else if (q->napr == 1 && (q->sekz_gol == 15 || q->sekz_gol == 19)) ++nuzhno;
         }
-        if (Svobodnih_NV(p) < nuzhno) return false;
+        // An "А" park arrival given while no other even train is on its way there is this train's own, given
+        // before it is sent: its track is kept for it.
+        const TRec_Zadan_DSP *pr = Slot(1, 1, p, false);
+        const int svoi = idut == 0 && pr && pr->zadan_put > 100 && pr->zadan_chet == 0 ? 1 : 0;
+        if (Svobodnih_NV(p) + svoi < nuzhno + idut) return false;
     }
     for (size_t i = 0; i < Poezd.Count(); ++i) {
         const TRec_Poezd *q = Poezd.GetItem(i);
@@ -607,6 +613,25 @@ void TAvtopilot::Otmena_Zaprosov()
     }
 }
 
+bool TAvtopilot::Priem_NV_Dan(const TRec_Poezd &p)
+{
+    // Нижневартовск-I takes a train into its "А" park only over track I, and its officer places the odd trains
+    // coming from the entries there unasked: one placed on track I while the train runs towards the station takes
+    // every "А" park track at once, and the two then wait for each other on the single track for good. A task on
+    // the "А" park keeps him off track I, so the arrival is given before the train is sent; the throat's slot it
+    // takes serves no odd departure meanwhile, the line being taken by this train.
+    const QString klyuch = QStringLiteral("P %1 1").arg(p.id);
+    TRec_Zadan_DSP *pr = Slot(1, 1, p, false);
+    if (!pr) return true;
+    if (sdelano_.count(klyuch) && pr->zadan_put != 0 && pr->zadan_chet == 0) return true;
+    const int put = Svob_Put_Priema(1, p);
+    if (put <= 100) return true; // on the station's own tracks no placing takes more than the one track
+    if (!Svoboden(pr)) return false;
+    Dat_Zadanie(pr, put, 0);
+    sdelano_[klyuch] = sekunda_;
+    return true;
+}
+
 void TAvtopilot::Marshruti_Dispetchera()
 {
     Otmena_Zaprosov();
@@ -622,6 +647,7 @@ void TAvtopilot::Marshruti_Dispetchera()
                 // The departure from the track the train stands on, once the line beyond is clear: asked while a
                 // train comes the other way, it would block that train's way in and neither could move.
                 if (!Liniya_Svobodna(m.posl, m.napr) || !Mozhno_Otpravit(*p)) break;
+                if (m.napr == 0 && Stanz_Dalee(m.stanz, *p) == 1 && !Priem_NV_Dan(*p)) break;
                 vibor = &m;
                 svobodnih = 2;
                 break;
@@ -722,6 +748,35 @@ void TAvtopilot::Razresheniya()
             const long i_p = Poezd.Find_index_sekz_gol(Vspom2(1, z->zadan_put));
             const TRec_Poezd *p = i_p >= 0 ? Poezd.GetItem(static_cast<size_t>(i_p)) : nullptr;
             if (p && p->skorost == 0 && Za_Putem1_NV(*p)) z->zadan_put = 0;
+        }
+    }
+    // An arrival task whose train is not on its way to the station is taken back after three minutes: a train
+    // taken in elsewhere, or one not sent after its arrival was given ahead, would keep the track and the throat's
+    // slot for good, and the trains on both sides of the station could then never pass each other there.
+    for (size_t i = 0; i < Zadan_DSP.Count(); ++i) {
+        TRec_Zadan_DSP *z = Zadan_DSP.GetItem(i);
+        const int st = z ? z->gorl_stanz : 0;
+        if (!z || st < 1 || st > 12 || z->zadan_put == 0 || z->zadan_chet == z->gorl_chet || z->gorl_pereg == 0) continue;
+        bool idet = false;
+        for (size_t j = 0; !idet && j < Poezd.Count(); ++j) {
+            const TRec_Poezd *q = Poezd.GetItem(j);
+            if (!q || q->vid_sostav == 0 || q->napr != z->zadan_chet || Vich_Stanz_Put(q->sekz_gol, 1) == st) continue;
+            int rasst = 0;
+            idet = Cel_Stanz(*q) == st || (Vich_Stanz_Put(q->sekz_gol, 1) == 0 && Stanz_Vperedi(*q, rasst) == st);
+        }
+        const QString klyuch = QStringLiteral("N %1").arg(i);
+        if (idet) {
+            sdelano_.erase(klyuch);
+            continue;
+        }
+        auto it = sdelano_.find(klyuch);
+        if (it == sdelano_.end()) sdelano_[klyuch] = sekunda_;
+        else if (sekunda_ - it->second > 180) {
+            z->zadan_put = 0;
+            sdelano_.erase(it);
+            const QString k_st = QStringLiteral(" %1").arg(st);
+            for (auto k = sdelano_.begin(); k != sdelano_.end();)
+                k = k->first.startsWith(QLatin1String("P ")) && k->first.endsWith(k_st) ? sdelano_.erase(k) : std::next(k);
         }
     }
     // A departure task for a track with no train on it is cancelled once it has stayed so for a minute, as the

@@ -83,6 +83,9 @@ private:
     /** Closes the visit of passenger train id (number nom) to a station: counts a stop of its thread there. */
     void Konec_Vizita(uint32_t id, int nom);
     void Marshruti_Dispetchera();
+    /** True when even train p may be sent towards Нижневартовск-I as far as its arrival there goes: into the "А"
+     *  park only with the arrival given first (this gives it); false while the slot holds another task. */
+    bool Priem_NV_Dan(const TRec_Poezd &p);
     /** Takes back a route request that waits: a departure towards a train now coming, or any after 3 minutes. */
     void Otmena_Zaprosov();
     void Zadaniya_DSP();
