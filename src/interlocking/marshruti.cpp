@@ -175,29 +175,11 @@ Ishod Zakrit_Sv(TRec_Zapros_Marsh &z)
     return Ishod::Dalee;
 }
 
-/** While one lives, the walks ahead of trains report nothing and pause nothing: ahead of a train lies what is not
- *  there for it yet (a duty officer's switch group not yet laid for it), which is no fault of the line. */
-struct TTihii_Prohod {
-    TPort_Soobsh *soobsh = porty.soobsh;
-    bool vkl = timer1_vkl;
-    int32_t mnoj = mnoj_vremeni;
-    QString label = label_pause;
-    TTihii_Prohod() { porty.soobsh = nullptr; }
-    ~TTihii_Prohod()
-    {
-        porty.soobsh = soobsh;
-        timer1_vkl = vkl;
-        mnoj_vremeni = mnoj;
-        label_pause = label;
-    }
-};
-
 /** True when a train runs towards the start signal of the train route at ind_marsh and could not be trusted to
  *  stop before it: moving, in the route's direction, with its head on the approach section or no farther from the
  *  signal than it needs to come to a stand. A train at a stand has stopped before the signal. */
 bool Poezd_Na_Podhode()
 {
-    const TTihii_Prohod tiho;
     const int d = Napr_Marsh();
     const int podhod = Slovo_Marsh(4);
     for (size_t i = 0; i < Poezd.Count(); ++i) {
@@ -214,7 +196,7 @@ bool Poezd_Na_Podhode()
                 break;
             }
             if (shag == max_sekz_podhoda || do_sv > predel) break;
-            s = Vich_Sl_Sekz(s, d);
+            s = Vich_Sl_Sekz(s, d, Gruppi::Tiho); // a group not laid for the train yet is no fault ahead of it
             do_sv += Vich_Dlina_Sekz(s);
         }
     }

@@ -99,7 +99,7 @@ int Po_Gruppe(int s, int w, int pryamo, Gruppi gruppi)
     // The constructor walks the layout without duty officers: every group then leads onto track 1.
     const bool put1 = gruppi == Gruppi::Na_Put1;
     const int sl = Vspom2(stanz, put1 ? 1 : Gr_Str(g));
-    if (sl == 0 && !put1)
+    if (sl == 0 && gruppi == Gruppi::Po_Polozheniyu)
         Soobsh_Oshibka_Shaga(QStringLiteral("Программная ошибка!"),
                              QStringLiteral("Неверное положение группы стрелкок №%1").arg(g));
     return sl;

@@ -11,6 +11,8 @@ namespace pult {
 enum class Gruppi {
     Po_Polozheniyu, ///< onto the track the group is laid to (sost_gr_str); one laid nowhere is reported
     Na_Put1,        ///< onto track 1, silently: the layout constructor walks the layout without duty officers
+    Tiho,           ///< as laid, but one laid nowhere ends the walk unreported: a look ahead of a train, where a
+                    ///< group not laid for it yet is no fault of the line
 };
 
 /** The section that follows s in direction d (1 odd, 0 even); 0 = the track ends. Section 0 has none.

@@ -87,6 +87,21 @@ TEST_F(Topologiya, GruppaNikudaSoobshaetIStavitPauzu)
     }
 }
 
+// A look ahead of a train follows a group as it is laid; one laid nowhere (not yet laid for the train) ends the
+// look, with no box and no pause.
+TEST_F(Topologiya, VzglyadVperedGruppaNikudaTiho)
+{
+    Ust_Gr(3, 2);
+    EXPECT_EQ(Vich_Sl_Sekz(5, 0, Gruppi::Tiho), 7);
+    for (int put : {0, 17}) {
+        timer1_vkl = true;
+        Ust_Gr(3, put);
+        EXPECT_EQ(Vich_Sl_Sekz(5, 0, Gruppi::Tiho), 0);
+        EXPECT_TRUE(soobsh.okna.empty());
+        EXPECT_TRUE(timer1_vkl);
+    }
+}
+
 TEST_F(Topologiya, KonstruktorVediotGruppuNaPervyiPutNeTrogayaObshego)
 {
     Ust_Gr(3, 0);
