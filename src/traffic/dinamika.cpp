@@ -29,13 +29,8 @@ int Minuti(int hhmm) { return hhmm / 100 * 60 + hhmm % 100; }
  *  station tracks and the first block section of a line section is possible), no train runs into another. */
 bool Put_Do_Bloka_Svoboden(int b, int d)
 {
-    int s = Vich_Sl_Sekz(b, d);
-    for (int shag = 0, predel = Predel_Prohoda(); s != 0 && shag <= predel; ++shag) {
-        if (Sekz_Zanyata(s)) return false;
-        if (Blok_Uchastok(s)) return true;
-        s = Vich_Sl_Sekz(s, d);
-    }
-    return s == 0; // a dead end holds nobody; a walk without end runs round a cycle: the safe side
+    // A dead end holds nobody.
+    return Do_Bloka(b, d, [](int s) { return !Sekz_Zanyata(s); }, true);
 }
 
 /** The test of the end of block section b for a train of direction d: its signal open, or, without a signal,

@@ -12,6 +12,7 @@
 #include "model/topologiya.h"
 #include "model/zapros_napr.h"
 #include "platform/sys/sistema.h"
+#include "traffic/dinamika.h"
 
 #include <algorithm>
 #include <vector>
@@ -49,14 +50,7 @@ const TRec_Poezd *Golova(size_t k)
  *  branch is free: a train placed there at speed runs over all of them before it could stop. */
 bool Put_1_Do_Bloka_Svoboden()
 {
-    if (!Svob(322)) return false;
-    int s = Vich_Sl_Sekz(322, 1);
-    for (int shag = 0, predel = std::max<int>(kol_sekz, 1); s != 0 && shag <= predel; ++shag) {
-        if (!Svob(s)) return false;
-        if (Vich_Dlina_Sekz(s) >= 10000) return true;
-        s = Vich_Sl_Sekz(s, 1);
-    }
-    return false;
+    return Svob(322) && Do_Bloka(322, 1, [](int s) { return Svob(s); }, false);
 }
 
 /** The way of a train placed on Ингуягун's track I at speed: switch 24 normal, 323 to 325 locked, track I's exit
