@@ -392,13 +392,7 @@ void Ust_Str_24(int pol)
  *  branch (323, 324, 325, 342): all of them free, so that the train never runs into one that holds a train. */
 bool Vihod_Inguyagun_Svoboden()
 {
-    int s = 323;
-    for (int shag = 0, predel = std::max<int>(kol_sekz, 1); s != 0 && shag <= predel; ++shag) {
-        if (!Svob(s)) return false;
-        if (Vich_Dlina_Sekz(s) >= 10000) return true;
-        s = Vich_Sl_Sekz(s, 1);
-    }
-    return false;
+    return Svob(323) && Do_Bloka(323, 1, [](int s) { return Svob(s); }, false);
 }
 
 /** Sets a signal lamp, when the line data has it (0 = the track has none). */

@@ -1,11 +1,15 @@
 /** @file topologiya.h Track topology queries: next section, length, signal, speed limit, station track. */
 #pragma once
 
+#include "model/globals.h"
 #include "model/tablici.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace pult {
+
+constexpr int dlina_bloka = 10000; ///< a section of this many dm or more is a block section
 
 /** How a duty officer's switch group word of Data_Sl_Sekz is followed. */
 enum class Gruppi {
@@ -57,5 +61,20 @@ void Put_Str(int n, const QString &shablon, QString &rezultat);
 
 /** The same, returning the name (empty after a wrong template). */
 QString Put_Str(int n, const QString &shablon);
+
+/** True when uslovie holds for every section after s in direction d up to and including the next block section.
+ *  A track that ends first gives v_tupike; a walk visiting more sections than the table has runs round a cycle:
+ *  false. Inline and without a function object: the aspect of every block end asks it. */
+template <class Uslovie>
+bool Do_Bloka(int s, int d, Uslovie uslovie, bool v_tupike)
+{
+    s = Vich_Sl_Sekz(s, d);
+    for (int shag = 0, predel = std::max<int>(kol_sekz, 1); s != 0 && shag <= predel; ++shag) {
+        if (!uslovie(s)) return false;
+        if (Vich_Dlina_Sekz(s) >= dlina_bloka) return true;
+        s = Vich_Sl_Sekz(s, d);
+    }
+    return s == 0 && v_tupike;
+}
 
 } // namespace pult

@@ -8,7 +8,6 @@
 
 namespace pult {
 
-constexpr int dlina_bloka = 10000;  ///< a section of this many dm or more is a block section
 constexpr int max_proekcii = 1024;  ///< bound of every projected run of seconds (a speed falls in at most ~260)
 
 /** True when s is a block section (1000 m or more); section 0 is none. */
@@ -16,20 +15,6 @@ bool Blok_Uchastok(int s);
 /** The most sections a walk along the track may visit: the size of the section table. A walk longer than
  *  that runs round a cycle of the line data. */
 int Predel_Prohoda();
-/** True when uslovie holds for every section after s in direction d up to and including the next block section.
- *  A track that ends first gives v_tupike; a walk longer than Predel_Prohoda() runs round a cycle: false. Inline
- *  and without a function object: the aspect of every block end asks it. */
-template <class Uslovie>
-bool Do_Bloka(int s, int d, Uslovie uslovie, bool v_tupike)
-{
-    s = Vich_Sl_Sekz(s, d);
-    for (int shag = 0, predel = Predel_Prohoda(); s != 0 && shag <= predel; ++shag) {
-        if (!uslovie(s)) return false;
-        if (Blok_Uchastok(s)) return true;
-        s = Vich_Sl_Sekz(s, d);
-    }
-    return s == 0 && v_tupike;
-}
 /** a − b as a byte that stops at 0 and 255 (a target or speed that would wrap round). */
 uint8_t Bait_Minus(int a, int b);
 /** Moves the train's kilometre by dm decimetres (negative: back), carrying into and borrowing from km. */

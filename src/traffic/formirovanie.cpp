@@ -12,7 +12,6 @@
 #include "model/topologiya.h"
 #include "model/zapros_napr.h"
 #include "platform/sys/sistema.h"
-#include "traffic/dinamika.h"
 
 #include <algorithm>
 #include <vector>
